@@ -1,0 +1,28 @@
+// Keeps just enough of a topic laid out to cover the viewer's display, and moves that window over
+// the topic. All calls expect the device context to be acquired, and set `error` only on failure.
+// A positive vertical distance moves the text down, a positive horizontal one to the right.
+#pragma once
+
+#include <windows.h>
+
+#include "engine/common/status.h"
+
+struct Viewer;
+
+enum class Axis { kHorizontal, kVertical };
+
+// Lays the topic out anew at Viewer::position. False with 1017, 1018, 1005, 1001 (the first FC
+// cannot be laid out) or the code of a failed read. When a later FC fails, the layout stands and
+// the result is true, with 1016.
+bool LayoutTopic(Viewer& viewer, bool keepHorizontalOffset, Status& error);
+
+// Moves the layout by `delta`, adding the FCs that come into view and discarding those that leave
+// it. Returns the distance moved, which the region's ends cut short. 1005 without a layout, 1016
+// when an FC cannot be added, and while printing 1011 once nothing is left.
+int LayoutFill(Viewer& viewer, int delta, bool initial, Status& error);
+
+// Moves to a thumb position; false when the view stays as it was.
+bool LayoutScrollTo(Viewer& viewer, int thumb, Axis axis, Status& error);
+
+// Returns the distances moved.
+POINT FrameScroll(Viewer& viewer, int dx, int dy, Status& error);

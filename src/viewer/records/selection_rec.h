@@ -1,0 +1,29 @@
+// The selection of a viewer as plain data: an anchor that stays and a caret that moves.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+// A character of a topic: the record address of its FC and its position within that FC.
+struct TopicPosition {
+    int32_t fc = 0;
+    int32_t offset = 0;
+
+    bool operator==(const TopicPosition&) const = default;
+
+    // Unsigned, so that a missing address (-1) lies last.
+    std::strong_ordering operator<=>(const TopicPosition& other) const {
+        const auto byFc = static_cast<uint32_t>(fc) <=> static_cast<uint32_t>(other.fc);
+        return byFc != 0 ? byFc
+                         : static_cast<uint32_t>(offset) <=> static_cast<uint32_t>(other.offset);
+    }
+};
+
+struct SelectionRec {
+    int32_t anchorFc = 0;
+    int32_t caretFc = 0;
+    int32_t anchorStart = 1;
+    int32_t anchorEnd = 1;  // past the word, sentence or paragraph that was selected first
+    int32_t caret = 1;
+    bool stickToNext = true;  // a caret between two frames belongs to the later one
+};
