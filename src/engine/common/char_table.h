@@ -9,8 +9,8 @@
 // How the word breakers treat a character. The values are stored in title files.
 enum class CharClass : uint8_t {
     kSeparator = 0,
-    kLetter = 1,           // joins a word unchanged
-    kFoldedLetter = 2,     // joins a word as its normalised form or its ligature's two letters
+    kLetter = 1,        // joins a word unchanged
+    kFoldedLetter = 2,  // joins a word as its normalised form or its ligature's two letters
     kDigit = 3,
     kComma = 4,            // inside numbers: written, but not part of the key
     kPeriod = 5,           // inside numbers: part of the key

@@ -7,10 +7,10 @@
 inline constexpr uint8_t kCommandPlaceholder = 0;
 
 enum class TextCommand : uint8_t {
-    kMark4 = 0x20,       // Position marks, followed by 4, 2 and 6 bytes that are skipped.
+    kMark4 = 0x20,  // Position marks, followed by 4, 2 and 6 bytes that are skipped.
     kMark2 = 0x21,
     kMark6 = 0x22,
-    kFont = 0x80,        // u16 font id
+    kFont = 0x80,  // u16 font id
     kLineBreak = 0x81,
     kParagraphEnd = 0x82,
     kTab = 0x83,
@@ -27,27 +27,23 @@ enum class TextCommand : uint8_t {
 // The commands that open a hotspot. Each kind has a twin that differs in kHotspotTwinBit and leads
 // to the same place.
 enum class HotspotCommand : uint8_t {
-    kMacro = 0xC8,          // text
-    kPopupByValue = 0xE0,   // 32-bit value
-    kJumpByValue = 0xE1,    // 32-bit value
-    kPopup = 0xE2,          // context hash
-    kJump = 0xE3,           // context hash
-    kPopupByText = 0xEA,    // text
-    kJumpByText = 0xEB,     // text
+    kMacro = 0xC8,         // text
+    kPopupByValue = 0xE0,  // 32-bit value
+    kJumpByValue = 0xE1,   // 32-bit value
+    kPopup = 0xE2,         // context hash
+    kJump = 0xE3,          // context hash
+    kPopupByText = 0xEA,   // text
+    kJumpByText = 0xEB,    // text
 };
 
 inline constexpr uint8_t kHotspotTwinBit = 0x04;
 inline constexpr uint8_t kHotspotFormMask = 0xD8;
 
 // A hotspot command followed by a 32-bit value.
-constexpr bool HotspotCarriesValue(uint8_t command) {
-    return (command & kHotspotFormMask) == 0xC0;
-}
+constexpr bool HotspotCarriesValue(uint8_t command) { return (command & kHotspotFormMask) == 0xC0; }
 
 // A hotspot command followed by a u16 length and that many bytes.
-constexpr bool HotspotCarriesText(uint8_t command) {
-    return (command & kHotspotFormMask) == 0xC8;
-}
+constexpr bool HotspotCarriesText(uint8_t command) { return (command & kHotspotFormMask) == 0xC8; }
 
 // Bits of a table's flags byte.
 inline constexpr uint8_t kTableAbsolute = 0x01;  // Else sizes are shares of kTableWholeWidth.

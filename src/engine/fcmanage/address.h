@@ -17,26 +17,18 @@ inline constexpr int kTextOffsetBits = 15;
 inline constexpr int32_t kMaxRecordOffset = (1 << kRecordOffsetBits) - 1;
 inline constexpr int32_t kMaxTextOffset = (1 << kTextOffsetBits) - 1;
 
-constexpr int32_t RecordBlock(RecordAddress address) {
-    return address >> kRecordOffsetBits;
-}
+constexpr int32_t RecordBlock(RecordAddress address) { return address >> kRecordOffsetBits; }
 
-constexpr int32_t RecordOffset(RecordAddress address) {
-    return address & kMaxRecordOffset;
-}
+constexpr int32_t RecordOffset(RecordAddress address) { return address & kMaxRecordOffset; }
 
 // Bits of `offset` that do not fit are dropped.
 constexpr RecordAddress MakeRecordAddress(int32_t block, int32_t offset) {
     return block << kRecordOffsetBits | (offset & kMaxRecordOffset);
 }
 
-constexpr int32_t TextBlock(TextAddress address) {
-    return address >> kTextOffsetBits;
-}
+constexpr int32_t TextBlock(TextAddress address) { return address >> kTextOffsetBits; }
 
-constexpr int32_t TextOffset(TextAddress address) {
-    return address & kMaxTextOffset;
-}
+constexpr int32_t TextOffset(TextAddress address) { return address & kMaxTextOffset; }
 
 // Bits of `offset` that do not fit are dropped.
 constexpr TextAddress MakeTextAddress(int32_t block, int32_t offset) {

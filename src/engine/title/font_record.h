@@ -52,7 +52,8 @@ struct FontRecord {
     bool operator==(const FontRecord&) const = default;
 };
 
-// Bit of FontStyle::mergeFlags: the style's flags are added to the format's, not put in their place.
+// Bit of FontStyle::mergeFlags: the style's flags are added to the format's, not put in their
+// place.
 inline constexpr uint8_t kStyleMergesFlags = 0x01;
 
 struct FontStyle {
@@ -68,7 +69,7 @@ struct FontStyle {
 
 inline constexpr size_t kFontRecordSize = 42;
 inline constexpr size_t kFontStyleSize = 146;
-inline constexpr size_t kFaceNameSize = 32;       // Each of these three counts the NUL.
+inline constexpr size_t kFaceNameSize = 32;  // Each of these three counts the NUL.
 inline constexpr size_t kStyleFaceNameSize = 33;
 inline constexpr size_t kStyleNameSize = 65;
 

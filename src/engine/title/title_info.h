@@ -12,17 +12,17 @@ struct TitleRecord;
 // buffer size), the buffer receives the record's data and a NUL, and the result is the data's
 // length, or -1 when there is no such record.
 enum TitleInfoCode : int32_t {
-    kInfoTopicCount = 11,      // The argument must be 0.
-    kInfoFixedRecord = 14,     // Argument as for a tag; gives the record's byte 1 and its string.
-    kInfoHasIndex = 100,       // The argument must be 0; 1 or 0.
-    kInfoTopicAddress = 101,   // Of the topic number given.
-    kInfoTopicTitle = 102,     // Of the topic number given, into the buffer; gives its length.
-    kInfoIndex = 103,          // This and the other handles are 0 when they cannot be had.
+    kInfoTopicCount = 11,     // The argument must be 0.
+    kInfoFixedRecord = 14,    // Argument as for a tag; gives the record's byte 1 and its string.
+    kInfoHasIndex = 100,      // The argument must be 0; 1 or 0.
+    kInfoTopicAddress = 101,  // Of the topic number given.
+    kInfoTopicTitle = 102,    // Of the topic number given, into the buffer; gives its length.
+    kInfoIndex = 103,         // This and the other handles are 0 when they cannot be had.
     kInfoBreakerTable = 104,
     kInfoFileSys = 105,
-    kInfoPath = 106,           // Given the buffer's size; gives the size needed, and copies if it fits.
+    kInfoPath = 106,  // Given the buffer's size; gives the size needed, and copies if it fits.
     kInfoOpTable = 107,
-    kInfoOperator = 108,       // "<code> <name>" of operator TitleInfoArgument(n, 0); gives its length.
+    kInfoOperator = 108,  // "<code> <name>" of operator TitleInfoArgument(n, 0); gives its length.
     kInfoOperatorCount = 109,
     kInfoTitleAtAddress = 110,  // Into the buffer; gives 0.
     kInfoFontTable = 111,

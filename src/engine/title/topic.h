@@ -15,8 +15,8 @@ struct TitleRecord;
 struct TopicInfo {
     int32_t size = 0;  // Stored bytes of the topic's records, without its header record.
     TopicHeader header;
-    std::string title;    // Empty when the topic has none.
-    std::string context;  // Likewise.
+    std::string title;                   // Empty when the topic has none.
+    std::string context;                 // Likewise.
     RecordAddress current = kNoAddress;  // The fetched record.
 };
 

@@ -54,26 +54,18 @@ static_assert(sizeof(HotspotInfo) == 40);
 constexpr HotspotKind HotspotKindOf(uint8_t command) {
     switch (command) {
         case 0xC8:
-        case 0xCC:
-            return HotspotKind::kMacro;
+        case 0xCC: return HotspotKind::kMacro;
         case 0xE3:
-        case 0xE7:
-            return HotspotKind::kJump;
+        case 0xE7: return HotspotKind::kJump;
         case 0xE2:
-        case 0xE6:
-            return HotspotKind::kPopup;
-        case 0xE1:
-            return HotspotKind::kJumpToValue;
-        case 0xE0:
-            return HotspotKind::kPopupToValue;
+        case 0xE6: return HotspotKind::kPopup;
+        case 0xE1: return HotspotKind::kJumpToValue;
+        case 0xE0: return HotspotKind::kPopupToValue;
         case 0xEB:
-        case 0xEF:
-            return HotspotKind::kJumpToText;
+        case 0xEF: return HotspotKind::kJumpToText;
         case 0xEA:
-        case 0xEE:
-            return HotspotKind::kPopupToText;
-        default:
-            return HotspotKind::kOther;
+        case 0xEE: return HotspotKind::kPopupToText;
+        default: return HotspotKind::kOther;
     }
 }
 

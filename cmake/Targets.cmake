@@ -1,0 +1,39 @@
+# How folders become targets.
+
+# folder_sources(OUT FOLDER): the C++ sources and resource scripts below FOLDER. Those named
+# *_windows.cpp or *_posix.cpp belong to that platform alone.
+function(folder_sources out folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.rc)
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+    else()
+        list(FILTER sources EXCLUDE REGEX "(_windows\\.cpp|\\.rc)$")
+    endif()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_folder_library(NAME [DEPENDENCY...]): the folder NAME as a static library, whose headers are
+# included as "NAME/header.h".
+function(add_folder_library name)
+    folder_sources(sources ${name})
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# add_shipped_library(TARGET FILE_NAME SOURCE...): a library that hosts load. One of the sources is
+# a .def file, which lists all that it exports.
+function(add_shipped_library target file_name)
+    cmake_path(GET file_name STEM stem)
+    cmake_path(GET file_name EXTENSION extension)
+    add_library(${target} SHARED ${ARGN})
+    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${stem} SUFFIX ${extension})
+    target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
+    install(TARGETS ${target} RUNTIME DESTINATION bin)
+endfunction()
