@@ -1,0 +1,57 @@
+#include "winkit/controls.h"
+
+namespace {
+
+LPARAM TextParam(const std::string& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
+
+std::string LineText(HWND control, int line, UINT getLength, UINT getText) {
+    if (!control || line < 0) return {};
+    const LRESULT room = SendMessageA(control, getLength, static_cast<WPARAM>(line), 0);
+    if (room <= 0) return {};
+    std::string text(static_cast<size_t>(room) + 1, '\0');
+    const LRESULT length = SendMessageA(control, getText, static_cast<WPARAM>(line),
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return text;
+}
+
+}  // namespace
+
+std::string winkit::ListBoxText(HWND list, int line) {
+    return LineText(list, line, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::string winkit::ComboBoxText(HWND combo, int line) {
+    return LineText(combo, line, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+bool CListBox::Create(DWORD style, const RECT& rect, HWND parent, int id) {
+    return CreateEx(0, "LISTBOX", "", style | WS_CHILD, rect, parent, id);
+}
+
+int CListBox::AddString(const std::string& text) const {
+    return Send(LB_ADDSTRING, 0, TextParam(text));
+}
+
+int CListBox::InsertString(int line, const std::string& text) const {
+    return Send(LB_INSERTSTRING, static_cast<WPARAM>(line), TextParam(text));
+}
+
+RECT CListBox::GetItemRect(int line) const {
+    RECT rect{};
+    Send(LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&rect));
+    return rect;
+}
+
+int CListBox::ItemFromPoint(POINT point) const {
+    // The control answers with the nearest line, also for the blank space below the last.
+    const int nearest = LOWORD(Send(LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y)));
+    const RECT client = ClientRect();
+    const RECT item = GetItemRect(nearest);
+    const bool hit = nearest < GetCount() && PtInRect(&client, point) && PtInRect(&item, point);
+    return hit ? nearest : LB_ERR;
+}
+
+int CComboBox::AddString(const std::string& text) const {
+    return Send(CB_ADDSTRING, 0, TextParam(text));
+}

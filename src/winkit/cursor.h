@@ -1,0 +1,27 @@
+// The mouse cursor during long operations.
+#pragma once
+
+#include <windows.h>
+
+#include "winkit/pinned.h"
+
+namespace winkit {
+
+inline void SetArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+
+// Shows the hourglass, and the arrow again when the outermost of these ends.
+class WaitCursor : Pinned {
+public:
+    WaitCursor() {
+        ++depth_;
+        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    }
+    ~WaitCursor() {
+        if (--depth_ == 0) SetArrowCursor();
+    }
+
+private:
+    static inline int depth_ = 0;
+};
+
+}  // namespace winkit

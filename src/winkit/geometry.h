@@ -1,0 +1,33 @@
+// Rectangles as values.
+#pragma once
+
+#include <windows.h>
+
+namespace winkit {
+
+constexpr LONG Width(const RECT& rect) { return rect.right - rect.left; }
+constexpr LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+constexpr POINT Center(const RECT& rect) {
+    return {rect.left + Width(rect) / 2, rect.top + Height(rect) / 2};
+}
+
+constexpr RECT RectAt(POINT origin, SIZE size) {
+    return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+}
+
+constexpr RECT Shifted(const RECT& rect, LONG dx, LONG dy) {
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+// `rect` with every side moved inwards by `margin`.
+constexpr RECT Shrunk(const RECT& rect, LONG margin) {
+    return {rect.left + margin, rect.top + margin, rect.right - margin, rect.bottom - margin};
+}
+
+// The point that a mouse message carries; negative while a captured mouse is outside the window.
+constexpr POINT PointFromParam(LPARAM param) {
+    return {static_cast<short>(LOWORD(param)), static_cast<short>(HIWORD(param))};
+}
+
+}  // namespace winkit
