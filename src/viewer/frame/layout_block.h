@@ -17,8 +17,8 @@ struct LayoutBlock {
     // An object that leaves both 0 puts its frames at (0, 0): LayoutObject measures and moves them.
     int width = 0;
     int height = 0;
-    int32_t position = 0;      // the object's first character position within the FC
-    int32_t nextPosition = 0;  // out
+    int32_t position = 0;                   // the object's first character position within the FC
+    int32_t nextPosition = 0;               // out
     int32_t pendingPosition = kNoPosition;  // of zero-width commands that no frame covers yet
     int depth = 0;                          // how many objects enclose this one
 

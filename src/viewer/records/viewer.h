@@ -30,11 +30,11 @@ inline constexpr COLORREF kDefaultSelectionBack = RGB(255, 255, 255);
 struct ViewerFlags {
     bool printing = false;
     bool copying = false;
-    bool hostFlag = false;           // kept for the host; see ViewerSetFlag2
-    bool clipLines = false;          // lines cut by the display's edges are not drawn
-    bool selectionColors = false;    // the selection is drawn in colours, not inverted
-    bool highlightEmbedded = true;   // selected embedded windows are told so
-    bool closeEmbedded = false;      // the next layout closes all embedded windows
+    bool hostFlag = false;          // kept for the host; see ViewerSetFlag2
+    bool clipLines = false;         // lines cut by the display's edges are not drawn
+    bool selectionColors = false;   // the selection is drawn in colours, not inverted
+    bool highlightEmbedded = true;  // selected embedded windows are told so
+    bool closeEmbedded = false;     // the next layout closes all embedded windows
 };
 
 // The device context in use; see device_context.h.

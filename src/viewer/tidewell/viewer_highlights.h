@@ -11,8 +11,8 @@
 
 using SharedHighlights = std::shared_ptr<const HighlightArray>;
 
-// Hits are drawn with `brush`, which stays the caller's, in an R2_ mode. Returns the previous brush,
-// or null when nothing changes.
+// Hits are drawn with `brush`, which stays the caller's, in an R2_ mode. Returns the previous
+// brush, or null when nothing changes.
 HBRUSH ViewerSetHighlightBrush(Viewer& viewer, HBRUSH brush, int rasterMode, Status& error);
 
 // Draws the attached hits off, attaches `highlights` (which may be null) and, with `repaint`, draws

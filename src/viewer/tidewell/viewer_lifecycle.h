@@ -20,7 +20,8 @@ struct ViewerDeleter {
 };
 using ViewerPtr = std::unique_ptr<Viewer, ViewerDeleter>;
 
-// `title` may be null. When it cannot be bound, `error` says so but the viewer is made all the same.
+// `title` may be null. When it cannot be bound, `error` says so but the viewer is made all the
+// same.
 ViewerPtr ViewerCreate(TitleRecord* title, Status& error);
 
 // A viewer at the same place with the same settings, but without layout, selection, search hits or

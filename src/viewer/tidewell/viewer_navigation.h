@@ -10,8 +10,8 @@
 #include "viewer/records/viewer_types.h"
 
 // Goes to a region of the topic that holds `address`: to that address when it lies inside the
-// region, else to the region's start. `scroll` is as ViewerGetPosition gave it, or 0. Nothing is laid
-// out yet. False with 1005, and nothing changed, when there is no such topic or region.
+// region, else to the region's start. `scroll` is as ViewerGetPosition gave it, or 0. Nothing is
+// laid out yet. False with 1005, and nothing changed, when there is no such topic or region.
 bool ViewerJumpToAddress(Viewer& viewer, RecordAddress address, Region region, int32_t scroll,
                          Status& error);
 

@@ -16,9 +16,9 @@ SIZE ViewerGetScrollRange(const Viewer& viewer);
 int ViewerGetVertScrollPos(const Viewer& viewer);
 int ViewerGetHorzScrollPos(const Viewer& viewer);
 
-// Scroll by an SB_ code; `position` serves SB_THUMBPOSITION. After a line or a page, `moved` is what
-// ScrollWindow needs. The result is the new thumb, also with 1033 at the region's end; kNoThumb with
-// 1005, 1012, or 1033 for an axis that cannot scroll.
+// Scroll by an SB_ code; `position` serves SB_THUMBPOSITION. After a line or a page, `moved` is
+// what ScrollWindow needs. The result is the new thumb, also with 1033 at the region's end;
+// kNoThumb with 1005, 1012, or 1033 for an axis that cannot scroll.
 //
 // The cuts may be null. With line clipping they receive the heights, along the display's top and
 // bottom, in which lines appear or vanish; without it they are what a page leaves out.

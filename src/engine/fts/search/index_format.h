@@ -53,7 +53,9 @@ struct IndexCoders {
 
 struct IndexHeader {
     bool Has(uint8_t content) const { return (contents & content) != 0; }
-    bool HasOccurrenceData() const { return Has(kIndexWordNumbers | kIndexOffsets | kIndexLengths); }
+    bool HasOccurrenceData() const {
+        return Has(kIndexWordNumbers | kIndexOffsets | kIndexLengths);
+    }
     bool HasEntryLengths() const { return version >= kIndexVersionWithLengths; }
     size_t LeafDataEnd() const { return kIndexNodeSize - (HasEntryLengths() ? 12 : 8); }
 
