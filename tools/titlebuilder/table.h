@@ -1,4 +1,5 @@
-// A table object:  Table::Relative({{.width = 16000}, {.width = 16000, .gap = 700}}).Row({"a", "b"})
+// A table object:  Table::Relative({{.width = 16000}, {.width = 16000, .gap = 700}}).Row({"a",
+// "b"})
 #pragma once
 
 #include <cstdint>

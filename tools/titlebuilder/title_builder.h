@@ -23,10 +23,10 @@
 namespace titlebuilder {
 
 struct TitleOptions {
-    bool lz = false;       // Compress the topic blocks.
-    bool phrases = false;  // Replace the most frequent words by tokens.
-    bool index = false;    // Give the text of both regions a full-text index.
-    bool stemmed = false;  // Index words by their stems.
+    bool lz = false;                          // Compress the topic blocks.
+    bool phrases = false;                     // Replace the most frequent words by tokens.
+    bool index = false;                       // Give the text of both regions a full-text index.
+    bool stemmed = false;                     // Index words by their stems.
     std::vector<std::string> stopWords = {};  // Left out of the index and of queries.
     Font defaultFont = {};                    // kDefaultFont
 };
@@ -57,7 +57,8 @@ public:
     void OmitFile(std::string_view name);
 
     // Creates or overwrites the file, and tells where each topic lies in it. Throws
-    // std::runtime_error when the description does not fit the format or the file cannot be written.
+    // std::runtime_error when the description does not fit the format or the file cannot be
+    // written.
     std::vector<TopicPlace> Write(const std::string& path) const;
 
 private:

@@ -1,0 +1,113 @@
+#include "winkit/window.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/window_driver.h"
+#include "winkit/application.h"
+#include "winkit/clipboard.h"
+#include "winkit/gdi.h"
+#include "winkit/message_loop.h"
+#include "winkit/module.h"
+
+namespace {
+
+constexpr char kClassName[] = "ScriptedWindow";
+constexpr COLORREF kOrange = RGB(255, 128, 0);
+
+// Runs whatever the test wants when it gets a character.
+class ScriptedWindow : public CWnd {
+public:
+    bool Create() {
+        return CreateEx(0, winkit::RegisterWindowClass(kClassName, 0), "Scripted",
+                        WS_POPUP | WS_VISIBLE, {0, 0, 20, 10}, nullptr);
+    }
+
+    std::function<void()> onChar;
+
+protected:
+    void OnChar(UINT) override { std::function<void()>{onChar}(); }
+    void OnPaint() override {
+        winkit::FillSolid(winkit::PaintDc(Handle()).Handle(), ClientRect(), kOrange);
+    }
+};
+
+WNDPROC underlyingProcedure;
+
+LRESULT CALLBACK ForeignProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(underlyingProcedure, window, message, wParam, lParam);
+}
+
+TEST(Window, ExceptionEndsOnlyItsMessage) {
+    ScriptedWindow window;
+    ASSERT_TRUE(window.Create());
+    window.onChar = [] { throw std::runtime_error("handler failed"); };
+    EXPECT_EQ(window.Send(WM_CHAR), 0);
+    EXPECT_FALSE(window.InHandler());
+    EXPECT_EQ(ClientPixels(window.Handle()), std::vector<COLORREF>(200, kOrange));
+}
+
+TEST(Window, WindowSubclassedAgainOutlivesItsObject) {
+    const HostWindow host;
+    {
+        ScriptedWindow object;
+        ASSERT_TRUE(object.SubclassWindow(host.Handle()));
+        underlyingProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+            host.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ForeignProcedure)));
+    }
+    EXPECT_EQ(CWnd::FromHandle(host.Handle()), nullptr);
+    EXPECT_EQ(SendMessageA(host.Handle(), WM_GETDLGCODE, 0, 0), DLGC_STATIC);
+}
+
+TEST(Window, RetiredObjectLivesUntilItsHandlerReturns) {
+    CWinApp app;
+    auto window = std::make_unique<ScriptedWindow>();
+    ASSERT_TRUE(window->Create());
+    const HWND handle = window->Handle();
+    window->onChar = [&] {
+        winkit::Retire(std::move(window));
+        app.OnIdle(0);
+        EXPECT_TRUE(IsWindow(handle));
+    };
+    SendMessageA(handle, WM_CHAR, 0, 0);
+    EXPECT_FALSE(app.OnIdle(0));
+    EXPECT_FALSE(IsWindow(handle));
+}
+
+TEST(Application, UnloadingUnregistersWindowClasses) {
+    CWinApp app;
+    ASSERT_TRUE(ScriptedWindow().Create());
+    WNDCLASSA description;
+    EXPECT_TRUE(GetClassInfoA(winkit::ModuleInstance(), kClassName, &description));
+    app.OnDllEvent(DLL_PROCESS_DETACH);
+    EXPECT_FALSE(GetClassInfoA(winkit::ModuleInstance(), kClassName, &description));
+}
+
+TEST(Application, IsNamedAfterItsFileUnlessGivenAName) {
+    EXPECT_EQ(CWinApp::AppName(), "winkit_tests");
+    const CWinApp app("Named");
+    EXPECT_EQ(CWinApp::AppName(), "Named");
+}
+
+TEST(MessageLoop, PumpingLeavesQuitToTheHost) {
+    ScriptedWindow window;
+    ASSERT_TRUE(window.Create());
+    bool delivered = false;
+    window.onChar = [&] { delivered = true; };
+    window.Post(WM_CHAR);
+    PostQuitMessage(7);
+    winkit::PumpPendingMessages();
+    EXPECT_TRUE(delivered);
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 7u);
+}
+
+TEST(Clipboard, TakesExactlyTheText) {
+    const HostWindow host;
+    EXPECT_TRUE(winkit::SetClipboardText(host.Handle(), std::string_view("phrase!", 6)));
+    EXPECT_EQ(ClipboardText(), "phrase");
+}
+
+}  // namespace
