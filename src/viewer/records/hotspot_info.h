@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/datapres/text_commands.h"
+
 enum PointFlags : uint32_t {
     kPointOnHotspot = 1,
     kPointInSelection = 2,
@@ -31,10 +33,10 @@ enum class HotspotKind : int32_t {
     kJump = 1,         // `target` is a context hash
     kPopup = 2,        // likewise
     kOther = 3,
-    kJumpToValue = 4,
-    kPopupToValue = 5,
-    kJumpToText = 6,
-    kPopupToText = 7,
+    kJumpByValue = 4,
+    kPopupByValue = 5,
+    kJumpByText = 6,
+    kPopupByText = 7,
     kListEntry = 125,  // from the hotspot list of an image window
 };
 
@@ -52,26 +54,21 @@ static_assert(sizeof(HotspotInfo) == 40);
 
 // Where a hotspot with this command byte leads.
 constexpr HotspotKind HotspotKindOf(uint8_t command) {
-    switch (command) {
-        case 0xC8:
-        case 0xCC: return HotspotKind::kMacro;
-        case 0xE3:
-        case 0xE7: return HotspotKind::kJump;
-        case 0xE2:
-        case 0xE6: return HotspotKind::kPopup;
-        case 0xE1: return HotspotKind::kJumpToValue;
-        case 0xE0: return HotspotKind::kPopupToValue;
-        case 0xEB:
-        case 0xEF: return HotspotKind::kJumpToText;
-        case 0xEA:
-        case 0xEE: return HotspotKind::kPopupToText;
-        default: return HotspotKind::kOther;
+    // The commands that carry a plain value have no twins.
+    if (HotspotCommand{command} == HotspotCommand::kJumpByValue) return HotspotKind::kJumpByValue;
+    if (HotspotCommand{command} == HotspotCommand::kPopupByValue) return HotspotKind::kPopupByValue;
+    switch (static_cast<HotspotCommand>(command & ~kHotspotTwinBit)) {
+        case HotspotCommand::kMacro:
+            return HotspotKind::kMacro;
+        case HotspotCommand::kJump:
+            return HotspotKind::kJump;
+        case HotspotCommand::kPopup:
+            return HotspotKind::kPopup;
+        case HotspotCommand::kJumpByText:
+            return HotspotKind::kJumpByText;
+        case HotspotCommand::kPopupByText:
+            return HotspotKind::kPopupByText;
+        default:
+            return HotspotKind::kOther;
     }
-}
-
-// Whether the command's argument is a text; otherwise it is a 32-bit value.
-constexpr bool HotspotCarriesText(uint8_t command) {
-    constexpr uint8_t kFormMask = 0xD8;
-    constexpr uint8_t kCountedForm = 0xC8;
-    return (command & kFormMask) == kCountedForm;
 }

@@ -19,11 +19,31 @@ struct TopicPosition {
     }
 };
 
+// The characters from `start` up to, but not including, `end`.
+struct TopicRange {
+    TopicPosition start;
+    TopicPosition end;
+
+    bool IsEmpty() const { return start == end; }
+    bool Contains(TopicPosition position) const { return start <= position && position < end; }
+};
+
 struct SelectionRec {
     int32_t anchorFc = 0;
     int32_t caretFc = 0;
+    // The anchor is a whole word, sentence or paragraph when the selection began with one.
     int32_t anchorStart = 1;
-    int32_t anchorEnd = 1;  // past the word, sentence or paragraph that was selected first
+    int32_t anchorEnd = 1;
     int32_t caret = 1;
-    bool stickToNext = true;  // a caret between two frames belongs to the later one
+    // A caret between two frames belongs to the later one (the start of the next line).
+    bool stickToNext = true;
+
+    TopicPosition Caret() const { return {caretFc, caret}; }
+    bool CaretIsBeforeAnchor() const { return Caret() <= TopicPosition{anchorFc, anchorStart}; }
+
+    // What is selected.
+    TopicRange Range() const {
+        return CaretIsBeforeAnchor() ? TopicRange{Caret(), {anchorFc, anchorEnd}}
+                                     : TopicRange{{anchorFc, anchorStart}, Caret()};
+    }
 };
