@@ -58,17 +58,11 @@ constexpr HotspotKind HotspotKindOf(uint8_t command) {
     if (HotspotCommand{command} == HotspotCommand::kJumpByValue) return HotspotKind::kJumpByValue;
     if (HotspotCommand{command} == HotspotCommand::kPopupByValue) return HotspotKind::kPopupByValue;
     switch (static_cast<HotspotCommand>(command & ~kHotspotTwinBit)) {
-        case HotspotCommand::kMacro:
-            return HotspotKind::kMacro;
-        case HotspotCommand::kJump:
-            return HotspotKind::kJump;
-        case HotspotCommand::kPopup:
-            return HotspotKind::kPopup;
-        case HotspotCommand::kJumpByText:
-            return HotspotKind::kJumpByText;
-        case HotspotCommand::kPopupByText:
-            return HotspotKind::kPopupByText;
-        default:
-            return HotspotKind::kOther;
+        case HotspotCommand::kMacro: return HotspotKind::kMacro;
+        case HotspotCommand::kJump: return HotspotKind::kJump;
+        case HotspotCommand::kPopup: return HotspotKind::kPopup;
+        case HotspotCommand::kJumpByText: return HotspotKind::kJumpByText;
+        case HotspotCommand::kPopupByText: return HotspotKind::kPopupByText;
+        default: return HotspotKind::kOther;
     }
 }
