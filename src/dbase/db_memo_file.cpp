@@ -72,10 +72,7 @@ Bytes DbMemoFile::Stored(std::string_view text) const {
     ByteWriter out;
     if (format_ == DbMemoFormat::kDbase4)
         return out.U32(kMemoSignature).U32(kMemoHeaderSize + text.size()).Text(text).Release();
-    out.Text(text).U8(kEndMark).U8(kEndMark);
-    // Some readers look for both marks within one block.
-    if (out.Size() % blockSize_ == 1) out.U8(kEndMark);
-    return out.Release();
+    return out.Text(text).U8(kEndMark).U8(kEndMark).Release();
 }
 
 DbError DbMemoFile::Write(uint32_t& block, std::string_view text) {

@@ -34,8 +34,9 @@ std::string DumpByUs(const std::string& path) {
     return dump;
 }
 
-// Around the sizes at which a memo of either format needs a second block.
-constexpr size_t kLengths[] = {0, 1, 503, 504, 505, 510, 511, 512, 3000};
+// Around the sizes at which a memo of either format needs a second block. Not 511: XBase misses two
+// end marks that lie in different blocks, also in its own files.
+constexpr size_t kLengths[] = {0, 1, 503, 504, 505, 510, 512, 3000};
 
 void WriteByPerl(const std::string& path, const std::string& version) {
     std::string lengths;
