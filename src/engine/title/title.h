@@ -9,21 +9,18 @@
 #include <string_view>
 
 #include "engine/common/char_table.h"
+#include "engine/common/error_record.h"
 #include "engine/common/status.h"
 
-struct ErrorRecord;
 struct FileSys;
 struct FontTable;
 
 // An open title. It must only be used by the thread that opened it.
 struct TitleRecord;
 
-// Called before every read of the full-text index; a nonzero result fails the read with that code.
-using TitleAbortCallback = Status (*)(uintptr_t data, ErrorRecord* error);
-
 // Looks for `name`, then for `name` with ".T14" added. Opening a file that the calling thread
 // already has open gives the same title with one more reference. Null on failure.
-TitleRecord* TitleOpen(std::string_view name, TitleAbortCallback callback, uintptr_t callbackData,
+TitleRecord* TitleOpen(std::string_view name, AbortCallback callback, uintptr_t callbackData,
                        bool readOnly);
 
 // Drops one reference; the last one frees the title and all that it has handed out.
