@@ -2,12 +2,17 @@
 // The calls that measure or draw expect the viewer's device context to be acquired.
 #pragma once
 
+#include "engine/fcmanage/address.h"
+
 struct FrameRecord;
 struct LayoutFcRecord;
 struct Viewer;
 
 // The number of entries in the attached array; 0 without one.
 int HitEntryCount(const Viewer& viewer);
+
+// Whether the address is that of one of the FC's characters.
+bool FcHoldsAddress(const LayoutFcRecord& fc, TextAddress address);
 
 // Gives the frames of one FC, or of every laid-out FC, the rectangles of the hits on them.
 void HitComputeFrameRects(Viewer& viewer, LayoutFcRecord& fc);

@@ -39,3 +39,10 @@ std::string EmbedSetError(Viewer& viewer, Status code, std::string_view first,
 
 // The window's answer to EWIN_GETRECT.
 LRESULT EmbedQueryRect(Viewer& viewer, HWND window);
+
+// Sends a message whose lParam is a record or unused. Host and error objects have no window, and
+// answer 0.
+LRESULT EmbedSend(HWND window, EmbedMessage message, WPARAM request = 0, void* record = nullptr);
+
+// Sends EWIN_HIGHLIGHT.
+void EmbedHighlight(HWND window, bool on, COLORREF backColor);

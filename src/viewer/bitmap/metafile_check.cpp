@@ -1,0 +1,111 @@
+#include "viewer/bitmap/metafile_check.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Metafiles count their sizes in 16-bit words.
+constexpr size_t kWord = 2;
+constexpr uint32_t kHeaderWords = 9;
+constexpr uint32_t kRecordHeadWords = 3;
+constexpr uint16_t kEndRecord = 0;
+constexpr size_t kPointSize = 2 * kWord;
+constexpr size_t kRectSize = 4 * kWord;
+
+size_t PaddedToWord(size_t size) { return size + size % kWord; }
+
+// A packed DIB follows the record's `fixedWords` parameters.
+bool HoldsDib(ByteReader in, size_t fixedWords) {
+    in.Skip(fixedWords * kWord);
+    const int64_t room = in.Remaining();
+    const int64_t headerSize = in.U32();
+    const int64_t width = in.I32();
+    const int64_t height = std::abs(int64_t{in.I32()});
+    in.Skip(kWord);  // planes
+    const int bitCount = in.U16();
+    const uint32_t compression = in.U32();
+    const int64_t packedSize = in.U32();
+    in.Skip(2 * sizeof(LONG));  // resolutions
+    int64_t colors = in.U32();
+    if (!in.Ok() || headerSize < int64_t{sizeof(BITMAPINFOHEADER)} || bitCount > 32) return false;
+    if (width <= 0 || width > SHRT_MAX || height > SHRT_MAX) return false;
+
+    if (colors == 0 && bitCount <= 8) colors = 1 << bitCount;
+    const bool isPacked = compression != BI_RGB && compression != BI_BITFIELDS;
+    const int64_t bitsSize = isPacked ? packedSize : (width * bitCount + 31) / 32 * 4 * height;
+    return headerSize + colors * int64_t{sizeof(RGBQUAD)} + bitsSize <= room;
+}
+
+// The two block transfers leave the bitmap out, and add one unused word, when they need none.
+bool HoldsOptionalDib(ByteReader in, size_t fixedWords) {
+    return in.Remaining() == (fixedWords + 1) * kWord || HoldsDib(in, fixedWords);
+}
+
+bool HoldsPolygons(ByteReader in) {
+    size_t points = 0;
+    for (int polygons = in.U16(); polygons > 0; --polygons) points += in.U16();
+    return in.Ok() && points <= in.Remaining() / kPointSize;
+}
+
+// Passes over what a record with a counted part announces, failing the reader when it is missing.
+void SkipParameters(uint16_t function, ByteReader& in) {
+    switch (function) {
+        case META_POLYGON:
+        case META_POLYLINE: return in.Skip(in.U16() * kPointSize);
+        case META_TEXTOUT: return in.Skip(PaddedToWord(in.U16()) + kPointSize);
+        case META_EXTTEXTOUT: {
+            in.Skip(kPointSize);
+            const size_t length = in.U16();
+            const bool hasRect = (in.U16() & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
+            return in.Skip((hasRect ? kRectSize : 0) + length);
+        }
+        case META_CREATEPALETTE:
+        case META_SETPALENTRIES:
+        case META_ANIMATEPALETTE: in.Skip(kWord); return in.Skip(in.U16() * sizeof(PALETTEENTRY));
+        case META_ESCAPE:
+            if (in.U16() == SETABORTPROC) in.Fail();  // would have GDI call the record's bytes
+            return in.Skip(in.U16());
+        default: return in.Skip(HIBYTE(function) * kWord);  // the number of fixed parameters
+    }
+}
+
+bool IsPlayableRecord(uint16_t function, ByteReader in, uint16_t objectCount) {
+    switch (function) {
+        case META_SELECTOBJECT:
+        case META_DELETEOBJECT:
+        case META_SELECTPALETTE:
+        case META_INVERTREGION:
+        case META_PAINTREGION: return in.U16() < objectCount && in.Ok();
+        case META_FILLREGION:
+        case META_FRAMEREGION: return in.U16() < objectCount && in.U16() < objectCount && in.Ok();
+        case META_POLYPOLYGON: return HoldsPolygons(in);
+        case META_DIBBITBLT: return HoldsOptionalDib(in, 8);
+        case META_DIBSTRETCHBLT: return HoldsOptionalDib(in, 10);
+        case META_STRETCHDIB: return HoldsDib(in, 11);
+        default: SkipParameters(function, in); return in.Ok();
+    }
+}
+
+}  // namespace
+
+bool IsPlayableMetafile(ByteSpan metafile) {
+    ByteReader in(metafile);
+    in.Skip(kWord);  // whether it was recorded in memory or on disk
+    if (in.U16() != kHeaderWords) return false;
+    in.Skip(kWord);  // version
+    const uint32_t totalWords = in.U32();
+    const uint16_t objectCount = in.U16();
+    if (totalWords < kHeaderWords || totalWords > metafile.size() / kWord) return false;
+
+    ByteReader records(metafile.first(totalWords * kWord).subspan(kHeaderWords * kWord));
+    while (true) {
+        const uint32_t words = records.U32();
+        const uint16_t function = records.U16();
+        if (!records.Ok() || words < kRecordHeadWords || words > totalWords) return false;
+        if (function == kEndRecord) return true;
+        const ByteReader parameters = records.Sub((words - kRecordHeadWords) * kWord);
+        if (!IsPlayableRecord(function, parameters, objectCount)) return false;
+    }
+}

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "viewer/records/viewer.h"
+#include "viewer/winlayer/embed_window.h"
+#include "viewer/winlayer/error_box.h"
+#include "viewer/winlayer/gdi_scope.h"
+
+namespace {
+
+constexpr UINT kKeepOrder = SWP_NOACTIVATE | SWP_NOZORDER;
+
+SIZE WindowSize(HDC dc, HWND window) {
+    const SavedDcState saved(dc);
+    SIZE size{};
+    if (!EmbedSend(window, EWIN_GETSIZE, reinterpret_cast<WPARAM>(dc), &size)) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        size = {rect.right - rect.left, rect.bottom - rect.top};
+    }
+    return {std::clamp<LONG>(size.cx, 0, kMaxObjectExtent),
+            std::clamp<LONG>(size.cy, 0, kMaxObjectExtent)};
+}
+
+void SetVisible(HWND window, bool visible) {
+    // The window's own style counts: IsWindowVisible would also look at its parents.
+    if (visible == ((GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0)) return;
+    ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void PlaceOnScreen(HWND window, EmbedPlacement placement, bool inView) {
+    const RECT rect = placement.rect;
+    SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, kKeepOrder);
+    const bool shown = inView && !EmbedSend(window, EWIN_SHOW, kEmbedAskStayHidden, &placement);
+    SetVisible(window, shown);
+    if (shown) EmbedSend(window, EWIN_SHOW, kEmbedShown, &placement);
+}
+
+void CallHost(const Viewer& viewer, EmbedHostCode code, const RECT& rect, const std::string& text) {
+    if (!viewer.embedCallback) return;
+    viewer.embedCallback(viewer.embedCallbackData, code, rect.left, rect.top, rect.right,
+                         rect.bottom, text.c_str());
+}
+
+}  // namespace
+
+LRESULT EmbedSend(HWND window, EmbedMessage message, WPARAM request, void* record) {
+    return window ? SendMessageA(window, message, request, reinterpret_cast<LPARAM>(record)) : 0;
+}
+
+void EmbedHighlight(HWND window, bool on, COLORREF backColor) {
+    if (window) SendMessageA(window, EWIN_HIGHLIGHT, on, static_cast<LPARAM>(backColor));
+}
+
+SIZE EmbedGetSize(Viewer& viewer, const EmbedWindowRec& record) {
+    if (record.kind == EmbedKind::kWindow) return WindowSize(viewer.device.dc, record.window);
+    if (record.kind == EmbedKind::kHostObject || viewer.flags.printing) return {};
+    return EmbedErrorBoxSize(viewer, record.text);
+}
+
+void EmbedPlace(Viewer& viewer, const EmbedWindowRec& record, int x, int y) {
+    const SIZE size = EmbedGetSize(viewer, record);
+    EmbedPlacement placement{{x, y, x + size.cx, y + size.cy}, viewer.device.dc};
+    const bool inView = y <= viewer.display.bottom && placement.rect.bottom > viewer.display.top;
+    const bool printing = viewer.flags.printing;
+
+    const SavedDcState saved(placement.dc);
+    switch (record.kind) {
+        case EmbedKind::kWindow:
+            if (!printing) PlaceOnScreen(record.window, placement, inView);
+            if (printing && inView) EmbedSend(record.window, EWIN_DRAW, 0, &placement);
+            break;
+        case EmbedKind::kHostObject:
+            if (inView) CallHost(viewer, EWIN_CB_SHOW, placement.rect, record.text);
+            break;
+        case EmbedKind::kError:
+            if (inView && !printing) EmbedDrawErrorBox(viewer, record.text, placement.rect, false);
+            break;
+    }
+}
+
+void EmbedHide(Viewer& viewer, const EmbedWindowRec& record) {
+    if (record.kind == EmbedKind::kHostObject) CallHost(viewer, EWIN_CB_HIDE, {}, record.text);
+    if (!IsWindow(record.window) || !viewer.device.dc) return;
+    EmbedSend(record.window, EWIN_CLEARHITS);
+    EmbedSend(record.window, EWIN_FOCUS, kEmbedFocusLose);
+    SetVisible(record.window, false);
+}
+
+LRESULT EmbedQueryRect(Viewer& viewer, HWND window) {
+    const SavedDcState saved(viewer.device.dc);
+    EmbedPlacement placement{{}, viewer.device.dc};
+    return EmbedSend(window, EWIN_GETRECT, 1, &placement);
+}
