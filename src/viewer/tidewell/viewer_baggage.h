@@ -54,9 +54,7 @@ inline Status ViewerAsyncReadStatus(const AsyncRead* read, int32_t* bytesRead, i
     return AsyncReadStatus(read, bytesRead, total, buffer);
 }
 
-inline Status ViewerAsyncReadClose(AsyncReadPtr read) {
-    return AsyncReadClose(std::move(read));
-}
+inline Status ViewerAsyncReadClose(AsyncReadPtr read) { return AsyncReadClose(std::move(read)); }
 
 inline Status ViewerAsyncReadPause(AsyncRead* read, bool wake) {
     return AsyncReadPause(read, wake);

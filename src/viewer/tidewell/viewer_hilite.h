@@ -37,6 +37,4 @@ inline int32_t ViewerHiliteHitTopic(HiliteHandle* hits, int32_t hit) {
     return HiliteHitTopic(hits, hit);
 }
 
-inline void ViewerHiliteRelease(HiliteHandle* hits) {
-    HiliteRelease(hits);
-}
+inline void ViewerHiliteRelease(HiliteHandle* hits) { HiliteRelease(hits); }
