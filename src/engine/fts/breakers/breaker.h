@@ -38,6 +38,8 @@ using WordCallback = Status (*)(std::string_view written, std::string_view key, 
 
 // A breaker is called with any number of pieces of text, then once without text.
 struct BreakRequest {
+    bool IsStopWord(std::string_view key) const { return stopList && FtsIsStopWord(*stopList, key); }
+
     BreakContext* context = nullptr;
     std::optional<std::string_view> text;
     int32_t baseOffset = 0;  // the position of the text's first character, as the caller counts

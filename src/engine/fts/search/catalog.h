@@ -14,6 +14,7 @@ struct FileSys;
 
 inline constexpr std::string_view kCatalogFileName = "|CATALOG";
 inline constexpr uint16_t kCatalogMagic = 0x1111;
+inline constexpr uint16_t kCatalogVersion = 8;
 
 struct FtsCatalog;
 

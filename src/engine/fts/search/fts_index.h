@@ -5,11 +5,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/common/status.h"
+#include "engine/common/error_record.h"
 #include "engine/fts/search/hit_list.h"
 #include "engine/fts/search/query_tree.h"
 
-struct ErrorRecord;
 struct FileSys;
 struct Group;
 
@@ -28,9 +27,8 @@ using FtsIndexPtr = std::unique_ptr<FtsIndex, FtsIndexCloser>;
 // "!" and the internal file, or else the path of a plain file. Null on failure.
 // `callback`, if any, is asked before every read, and a nonzero result fails the read with it.
 // `store` and `error` must outlive the index, whose searches report into `error` too.
-FtsIndexPtr FtsOpenIndex(FileSys* store, std::string_view name,
-                         Status (*callback)(uintptr_t data, ErrorRecord* error),
-                         uintptr_t callbackData, ErrorRecord* error);
+FtsIndexPtr FtsOpenIndex(FileSys* store, std::string_view name, AbortCallback callback,
+                         void* callbackData, ErrorRecord* error);
 
 // Flags of FtsSearch, which ignores the low byte.
 inline constexpr uint16_t kSearchWeighted = 0x100;    // rank by weight, if the index has weights
