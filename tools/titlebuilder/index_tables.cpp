@@ -48,7 +48,8 @@ Bytes BuildCharTable(const CharTable& table, uint16_t version) {
 
     const bool ownLigatures =
         table.ligatureMode != kLigaturesBuiltIn && table.ligatureMode != kLigaturesNone;
-    const std::span ligatures = std::span(table.ligatures).first(ownLigatures ? table.ligatures.size() : 0);
+    const std::span ligatures =
+        std::span(table.ligatures).first(ownLigatures ? table.ligatures.size() : 0);
     for (const Ligature& ligature : ligatures)
         data.U8(ligature.character).U8(ligature.first).U8(ligature.second);
 

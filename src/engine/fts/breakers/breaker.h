@@ -38,7 +38,9 @@ using WordCallback = Status (*)(std::string_view written, std::string_view key, 
 
 // A breaker is called with any number of pieces of text, then once without text.
 struct BreakRequest {
-    bool IsStopWord(std::string_view key) const { return stopList && FtsIsStopWord(*stopList, key); }
+    bool IsStopWord(std::string_view key) const {
+        return stopList && FtsIsStopWord(*stopList, key);
+    }
 
     BreakContext* context = nullptr;
     std::optional<std::string_view> text;

@@ -33,7 +33,8 @@ public:
     }
 
     void SkipBlanks() {
-        while (Accept(kBlanks)) {}
+        while (Accept(kBlanks)) {
+        }
     }
 
     // Passes a sign if there is one; true for a minus.
@@ -157,7 +158,8 @@ Status BreakGatheredText(const BreakRequest& request, ValueParser parse) {
 
         const std::string_view written = text.substr(start, in.Position() - start);
         const auto offset = static_cast<int32_t>(static_cast<uint32_t>(gathered.offset) + start);
-        if (const Status status = request.callback(written, key, offset, request.user)) return status;
+        if (const Status status = request.callback(written, key, offset, request.user))
+            return status;
     }
     return kOk;
 }

@@ -46,7 +46,9 @@ using StemCondition = bool (*)(std::string_view stem);
 bool Always(std::string_view) { return true; }
 bool HasSyllable(std::string_view stem) { return StemMeasure(stem) > 0; }
 bool IsLong(std::string_view stem) { return StemMeasure(stem) > 1; }
-bool IsLongAndEndsWithSOrT(std::string_view stem) { return IsLong(stem) && EndsWithOneOf(stem, "st"); }
+bool IsLongAndEndsWithSOrT(std::string_view stem) {
+    return IsLong(stem) && EndsWithOneOf(stem, "st");
+}
 
 bool HasVowel(std::string_view stem) {
     return !stem.empty() && (IsVowel(stem, stem.size() - 1) || HasSyllable(stem));
@@ -72,11 +74,10 @@ constexpr Rule kParticiples[] = {{"ed", "", HasVowel}, {"ing", "", HasVowel}};
 constexpr Rule kLostE[] = {{"at", "ate", Always}, {"bl", "ble", Always}, {"iz", "ize", Always}};
 constexpr Rule kFinalY[] = {{"y", "i", HasVowel}};
 constexpr Rule kDoubleSuffixes[] = {
-    {"ational", "ate"}, {"tional", "tion"}, {"enci", "ence"},   {"anci", "ance"},
-    {"izer", "ize"},    {"abli", "able"},   {"alli", "al"},     {"entli", "ent"},
-    {"eli", "e"},       {"ousli", "ous"},   {"ization", "ize"}, {"ation", "ate"},
-    {"ator", "ate"},    {"alism", "al"},    {"iveness", "ive"}, {"fulness", "ful"},
-    {"ousness", "ous"}, {"aliti", "al"},    {"iviti", "ive"},   {"biliti", "ble"}};
+    {"ational", "ate"}, {"tional", "tion"}, {"enci", "ence"}, {"anci", "ance"}, {"izer", "ize"},
+    {"abli", "able"},   {"alli", "al"},     {"entli", "ent"}, {"eli", "e"},     {"ousli", "ous"},
+    {"ization", "ize"}, {"ation", "ate"},   {"ator", "ate"},  {"alism", "al"},  {"iveness", "ive"},
+    {"fulness", "ful"}, {"ousness", "ous"}, {"aliti", "al"},  {"iviti", "ive"}, {"biliti", "ble"}};
 constexpr Rule kDerivations[] = {{"icate", "ic"}, {"ative", ""}, {"alize", "al"}, {"iciti", "ic"},
                                  {"ical", "ic"},  {"ful", ""},   {"ness", ""}};
 constexpr Rule kLastSuffixes[] = {

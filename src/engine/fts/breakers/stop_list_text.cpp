@@ -15,7 +15,8 @@ Status FtsStopWordCallback(std::string_view, std::string_view key, int32_t, void
 Status FtsLoadStopListText(StopList* list, std::string_view path, Breaker breaker,
                            const CharTable* charTable) {
     if (!list || path.empty() || !breaker) return kFtsBadArgument;
-    const FtsFilePtr file = FtsFileOpen(nullptr, path, {}, FtsFileKind::kPlain, /*write=*/false, nullptr);
+    const FtsFilePtr file =
+        FtsFileOpen(nullptr, path, {}, FtsFileKind::kPlain, /*write=*/false, nullptr);
     if (!file) return kFtsFileNotFound;
     const auto content = FtsReadBytes(*file, 0, FtsFileSize(file.get()), nullptr);
     if (!content) return kFtsReadFailed;

@@ -93,7 +93,8 @@ private:
 
     char Normalised(uint8_t code) const {
         const CharEntry& entry = EntryOf(code);
-        return static_cast<char>(entry.charClass == CharClass::kFoldedLetter ? entry.normalised : code);
+        return static_cast<char>(entry.charClass == CharClass::kFoldedLetter ? entry.normalised
+                                                                             : code);
     }
 
     bool AppendWordPunctuation(char c, CharClass charClass) {

@@ -19,7 +19,8 @@ constexpr uint32_t kDaysIn400Years = 146'097;
 constexpr uint32_t kDaysIn100Years = 36'524;
 
 std::string JoinKey(ValueType type, char sign, std::string_view rest) {
-    return std::string(AsText(ByteWriter().U16(static_cast<uint16_t>(type)).U8(sign).Text(rest).View()));
+    return std::string(
+        AsText(ByteWriter().U16(static_cast<uint16_t>(type)).U8(sign).Text(rest).View()));
 }
 
 std::string NonZeroKey(std::string_view digits, int exponent, ValueType type, bool negative) {
@@ -44,7 +45,8 @@ uint32_t DaysInMonth(uint32_t year, uint32_t month) {
 uint32_t DaysThroughYear(uint32_t year) {
     if (year >= kLastYear) return 0;
     uint32_t days = kDaysIn400Years * (year / 400) + kDaysIn100Years * (year % 400 / 100);
-    for (uint32_t passed = 0; passed <= year % 100; ++passed) days += IsLeapYear(passed) ? 366 : 365;
+    for (uint32_t passed = 0; passed <= year % 100; ++passed)
+        days += IsLeapYear(passed) ? 366 : 365;
     return days;
 }
 

@@ -50,7 +50,8 @@ char PlainLetter(uint8_t code) {
 }
 
 bool IsAccentedCapital(uint8_t code) {
-    const bool capital = (code >= 0xC0 && code <= 0xDE) || code == 0x8A || code == 0x8C || code == 0x9F;
+    const bool capital =
+        (code >= 0xC0 && code <= 0xDE) || code == 0x8A || code == 0x8C || code == 0x9F;
     return capital && PlainLetter(code) != ' ';
 }
 

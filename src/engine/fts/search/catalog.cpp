@@ -66,7 +66,8 @@ void FtsCloseCatalog(FtsCatalog* catalog) { delete catalog; }
 Status FtsReadCatalog(FtsCatalog* catalog, ByteSpan& entry, int32_t topic) {
     if (!catalog) return kFtsBadArgument;
     const int64_t index = int64_t{topic} - catalog->firstTopic;
-    if (index < 0 || index >= catalog->count) return ErrorSetHere(catalog->error, kFtsTopicOutOfRange);
+    if (index < 0 || index >= catalog->count)
+        return ErrorSetHere(catalog->error, kFtsTopicOutOfRange);
 
     const int64_t offset = kTableDataOffset + index * catalog->entrySize;
     if (!IsCached(*catalog, offset) && !FillCache(*catalog, offset)) return kFtsFailed;
