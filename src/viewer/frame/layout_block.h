@@ -12,9 +12,9 @@ inline constexpr size_t kMaxFramesPerFc = 915;
 struct LayoutBlock {
     int firstFrame = 0;  // the object's frames are [firstFrame, endFrame) of Viewer::frames
     int endFrame = 0;    // set by LayoutObject
-    int x = 0;           // where the object goes within its FC
+    int x = 0;           // objects lay themselves out at (0, 0); LayoutObject moves them here
     int y = 0;
-    // An object that leaves both 0 puts its frames at (0, 0): LayoutObject measures and moves them.
+    // Out. For an object that leaves both 0, LayoutObject measures the frames.
     int width = 0;
     int height = 0;
     int32_t position = 0;                   // the object's first character position within the FC

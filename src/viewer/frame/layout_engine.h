@@ -19,10 +19,14 @@ bool LayoutTopic(Viewer& viewer, bool keepHorizontalOffset, Status& error);
 // Moves the layout by `delta`, adding the FCs that come into view and discarding those that leave
 // it. Returns the distance moved, which the region's ends cut short. 1005 without a layout, 1016
 // when an FC cannot be added, and while printing 1011 once nothing is left.
-int LayoutFill(Viewer& viewer, int delta, bool initial, Status& error);
+int LayoutFill(Viewer& viewer, int delta, Status& error);
 
 // Moves to a thumb position; false when the view stays as it was.
 bool LayoutScrollTo(Viewer& viewer, int thumb, Axis axis, Status& error);
 
 // Returns the distances moved.
 POINT FrameScroll(Viewer& viewer, int dx, int dy, Status& error);
+
+// How much can be seen of the text line that the display's top, or its bottom, cuts; 0 for none.
+int FrameTopCut(const Viewer& viewer);
+int FrameBottomCut(const Viewer& viewer);

@@ -31,7 +31,7 @@ bool StepTowards(Viewer& viewer, TextAddress address, bool backward, int& moved)
     const RecordAddress before = edge().Address();
     const int delta = backward ? 1 - edge().y : viewer.DisplayHeight() - edge().Bottom() - 1;
     Status error = kOk;
-    moved += LayoutFill(viewer, delta, false, error);
+    moved += LayoutFill(viewer, delta, error);
     const RecordAddress after = edge().Address();
     return error == kOk && (backward ? after < before : after > before);
 }
@@ -46,7 +46,7 @@ const LayoutFcRecord* SeekFc(Viewer& viewer, TextAddress address) {
     } while (StepTowards(viewer, address, backward, moved));
 
     Status ignored = kOk;
-    if (moved != 0) LayoutFill(viewer, -moved, false, ignored);
+    if (moved != 0) LayoutFill(viewer, -moved, ignored);
     return nullptr;
 }
 

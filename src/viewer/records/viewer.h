@@ -49,9 +49,12 @@ struct ViewerDevice {
 // Where the display stands in the topic.
 struct ViewerPosition {
     Region region = Region::kNonScrolling;
-    RecordAddress address = kNoAddress;  // the jump's target, and after a layout the top FC
-    int32_t scrollFraction = 0;          // how much of that FC lies above the display, in 1/65,536
+    RecordAddress address = 0;   // the jump's target, and after a layout the top FC
+    int32_t scrollFraction = 0;  // how much of that FC lies above the display, in 1/65,536
 };
+
+// The scroll fraction of an FC that has just left the display.
+inline constexpr int32_t kWholeFc = 0x10000;
 
 struct HorizontalState {
     int offset = 0;  // applies only when drawing
@@ -103,6 +106,7 @@ struct Viewer {
     // The layout.
     FcPool fcs;
     std::vector<FrameRecord> frames;  // of the FC that is being laid out
+    int layoutSteps = 0;              // spent on that FC
     bool laidOut = false;
     bool atTop = false;
     bool atEnd = false;
@@ -136,7 +140,7 @@ struct Viewer {
     int DisplayWidth() const { return display.right - display.left; }
     int DisplayHeight() const { return display.bottom - display.top; }
     bool DisplayIsEmpty() const { return display.top >= display.bottom; }
-    bool HasTopic() const { return position.address != kNoAddress; }
+    bool HasTopic() const { return position.address > 0; }
     int32_t NextHotspotSerial() { return ++lastHotspotSerial; }
 
     // The first record of the region shown, and the first one past it.

@@ -23,5 +23,8 @@ void FontCacheFlush(Viewer& viewer);
 inline constexpr int kNoAdvances = -1;
 int MeasureTextRun(Viewer& viewer, std::string_view text, std::span<int> advances = {});
 
+// No run counts as wider than this, so that the widths of an FC's frames can be summed safely.
+inline constexpr int kMaxRunWidth = 1 << 19;
+
 // Only runs shorter than this are drawn with advances, and so with kerning.
 inline constexpr size_t kMaxKernedRun = 128;

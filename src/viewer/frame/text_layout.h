@@ -1,0 +1,9 @@
+// Text objects: paragraphs of wrapped lines, with their borders and the objects that float in them.
+#pragma once
+
+#include "engine/common/bytes.h"
+#include "viewer/frame/layout_block.h"
+
+// See LayoutObject.
+bool LayoutTextObject(Viewer& viewer, LayoutFcRecord& fc, ByteSpan data, int availableWidth,
+                      LayoutBlock& block);

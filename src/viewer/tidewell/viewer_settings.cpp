@@ -1,0 +1,80 @@
+#include "viewer/tidewell/viewer_settings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/title/font_table.h"
+#include "viewer/frame/layout_engine.h"
+#include "viewer/tidewell/layout_scope.h"
+#include "viewer/winlayer/font_layer.h"
+
+namespace {
+
+constexpr int kMinZoom = 20;
+constexpr int kMaxZoom = 500;
+constexpr size_t kMinShapePoints = 3;
+constexpr size_t kMaxShapePoints = 32767;
+
+Status CheckZoom(const Viewer& viewer, int percent) {
+    if (percent < kMinZoom || percent > kMaxZoom) return kErrBadArgument;
+    if (percent == viewer.zoom) return kErrUnchanged;
+    return viewer.busy ? kErrBusy : kOk;
+}
+
+}  // namespace
+
+COLORREF ViewerSetBackColor(Viewer& viewer, COLORREF color) {
+    return std::exchange(viewer.backColor, color);
+}
+
+COLORREF ViewerSetTextColor(Viewer& viewer, COLORREF color) {
+    return std::exchange(viewer.textColor, color);
+}
+
+FontTable* ViewerSetFontTable(Viewer& viewer, FontTable* table) {
+    viewer.charMap = table && !table->charMaps.empty() ? table->charMaps.front() : nullptr;
+    FontCacheFlush(viewer);
+    return std::exchange(viewer.fontTable, table);
+}
+
+FontTable* ViewerGetFontTable(const Viewer& viewer) { return viewer.fontTable; }
+
+void ViewerSetKerningThreshold(Viewer& viewer, int points) {
+    viewer.kerningThreshold = std::max(points, 0);
+}
+
+int ViewerGetKerningThreshold(const Viewer& viewer) { return viewer.kerningThreshold; }
+
+bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
+    error = CheckZoom(viewer, percent);
+    if (error != kOk) return false;
+    viewer.zoom = percent;
+    FontCacheFlush(viewer);
+    if (!viewer.HasTopic()) return true;
+
+    const LayoutScope scope(viewer, error);
+    if (!scope) return false;
+    InvalidateRect(viewer.window, nullptr, TRUE);
+    return LayoutTopic(viewer, true, error);
+}
+
+int ViewerGetZoom(const Viewer& viewer) { return viewer.zoom; }
+
+Viewer& ViewerSetLineClipping(Viewer& viewer, bool on) {
+    viewer.flags.clipLines = on;
+    return viewer;
+}
+
+void ViewerSetFlag2(Viewer& viewer, bool on) { viewer.flags.hostFlag = on; }
+
+bool ViewerSetWrapShape(Viewer& viewer, const WrapPolygon* polygon, Status& error) {
+    viewer.wrapShape.reset();
+    error = kOk;
+    if (!polygon) return true;
+    if (polygon->points.size() < kMinShapePoints || polygon->points.size() > kMaxShapePoints) {
+        error = kErrBadWrapShape;
+        return false;
+    }
+    viewer.wrapShape = MakeWrapShape(polygon->bounds, polygon->points);
+    return true;
+}
