@@ -16,6 +16,8 @@ namespace titlebuilder {
 struct Object {
     struct Nested;
 
+    void Append(ByteSpan bytes);
+
     // Puts `object` after the data so far; its text positions follow those so far.
     void Nest(Object object);
 

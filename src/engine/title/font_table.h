@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/bytes.h"
 #include "engine/common/char_table.h"
+#include "engine/common/status.h"
 #include "engine/title/font_record.h"
 
 struct ErrorRecord;
 struct FileSys;
 
 inline constexpr char kFontFileName[] = "|FONT";
+
+// No font file, or no such face in it.
+inline constexpr Status kFontNotFound = 2001;
 
 // The size of the stored header selects the file's layout; any other size is the early layout.
 inline constexpr int16_t kBasicFontHeaderSize = 8;
@@ -31,7 +34,7 @@ struct FontTable {
     std::vector<std::shared_ptr<const CharTable>> charTables;
 };
 
-// Null with 2001 (no such file), 2013 (unreadable or damaged) or 2022 (no character table).
+// Null with 2001 (no such file) or 2013 (unreadable or damaged).
 std::unique_ptr<FontTable> FontTableLoad(FileSys& store, ErrorRecord* error);
 
 // Cuts `text` at its first comma and returns the decimal number after it, 0 when there is none.
