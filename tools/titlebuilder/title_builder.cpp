@@ -138,6 +138,7 @@ Places TitleBuilder::Write(const std::string& path) const {
     if (!options_.stopWords.empty()) {
         store.WriteFile(kStopListFileName, BuildStopList(options_.stopWords));
     }
+    for (const KeywordList& list : keywordLists_) WriteKeywordList(list, places, store);
 
     for (const auto& [name, content] : files_) store.WriteFile(name, content);
     for (const std::string& name : omitted_) ThrowIfFailed(FsUnlinkFile(store.Store(), name), name);

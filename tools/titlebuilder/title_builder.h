@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "titlebuilder/font_file.h"
+#include "titlebuilder/keyword_list.h"
 #include "titlebuilder/paragraph.h"
 #include "titlebuilder/table.h"
 #include "titlebuilder/topic.h"
@@ -48,6 +49,7 @@ public:
     }
     void AddStyle(const FontStyle& style) { fonts_.AddStyle(style); }
 
+    void AddKeywordList(const KeywordList& list) { keywordLists_.push_back(list); }
     void AddSystemRecord(uint16_t tag, ByteSpan data);
 
     // Stores an internal file: baggage, a picture, or a stand-in for one that would be generated.
@@ -68,6 +70,7 @@ private:
     std::deque<Topic> topics_;
     int32_t contents_ = -1;
     FontFile fonts_;
+    std::vector<KeywordList> keywordLists_;
     ByteWriter systemRecords_;
     std::map<std::string, Bytes> files_;
     std::set<std::string> omitted_;
