@@ -64,9 +64,7 @@ FontId FontFile::Add(std::string_view face, FontRecord format) {
     return static_cast<FontId>(formats_.size() - 1);
 }
 
-void FontFile::AddStyle(const FontStyle& style) {
-    styles_.push_back(style);
-}
+void FontFile::AddStyle(const FontStyle& style) { styles_.push_back(style); }
 
 Bytes FontFile::Encode() const {
     const size_t formatsAt = kFullFontHeaderSize + faces_.size() * kFaceNameSize;

@@ -59,7 +59,8 @@ void WriteKeywordList(const KeywordList& list, const std::vector<TopicPlace>& pl
     const OrderedFiles files = WalkKeywords(tree.get());
     store.WriteFile(fileName(suffixes.map), files.map);
     if (list.indexed) store.WriteFile(fileName(suffixes.index), files.index.Build());
-    if (!suffixes.addresses.empty()) store.WriteFile(fileName(suffixes.addresses), addresses.View());
+    if (!suffixes.addresses.empty())
+        store.WriteFile(fileName(suffixes.addresses), addresses.View());
 }
 
 }  // namespace titlebuilder

@@ -37,9 +37,7 @@ void Encode(const Object& object, ByteWriter& out, std::string& text) {
 
 }  // namespace
 
-void Object::Append(ByteSpan bytes) {
-    data.insert(data.end(), bytes.begin(), bytes.end());
-}
+void Object::Append(ByteSpan bytes) { data.insert(data.end(), bytes.begin(), bytes.end()); }
 
 void Object::Nest(Object object) {
     positions += object.positions;

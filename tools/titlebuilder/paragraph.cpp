@@ -39,29 +39,19 @@ Paragraph& Paragraph::Font(FontId font) {
     return Command(TextCommand::kFont, ByteWriter().U16(font).View());
 }
 
-Paragraph& Paragraph::LineBreak() {
-    return Command(TextCommand::kLineBreak);
-}
+Paragraph& Paragraph::LineBreak() { return Command(TextCommand::kLineBreak); }
 
-Paragraph& Paragraph::ParagraphEnd() {
-    return Command(TextCommand::kParagraphEnd);
-}
+Paragraph& Paragraph::ParagraphEnd() { return Command(TextCommand::kParagraphEnd); }
 
-Paragraph& Paragraph::Tab() {
-    return Command(TextCommand::kTab);
-}
+Paragraph& Paragraph::Tab() { return Command(TextCommand::kTab); }
 
 Paragraph& Paragraph::SpacedLineEnd(int16_t extraPixels) {
     return Command(TextCommand::kSpacedLineEnd, ByteWriter().I16(extraPixels).View());
 }
 
-Paragraph& Paragraph::NonBreakingSpace() {
-    return Command(TextCommand::kNonBreakingSpace);
-}
+Paragraph& Paragraph::NonBreakingSpace() { return Command(TextCommand::kNonBreakingSpace); }
 
-Paragraph& Paragraph::OptionalHyphen() {
-    return Text("-").Command(TextCommand::kOptionalHyphen);
-}
+Paragraph& Paragraph::OptionalHyphen() { return Text("-").Command(TextCommand::kOptionalHyphen); }
 
 Paragraph& Paragraph::Command(TextCommand command, ByteSpan argument) {
     object_.text += kCommandPlaceholder;
@@ -92,9 +82,7 @@ Paragraph& Paragraph::BeginHotspot(HotspotCommand command, std::string_view targ
     return Command(HotspotByte(command, twin), ByteWriter().U16(length).CString(target).View());
 }
 
-Paragraph& Paragraph::EndHotspot() {
-    return Command(TextCommand::kHotspotEnd);
-}
+Paragraph& Paragraph::EndHotspot() { return Command(TextCommand::kHotspotEnd); }
 
 Paragraph& Paragraph::Inline(Object object) {
     return AddObject(TextCommand::kInlineObject, std::move(object));
@@ -166,9 +154,7 @@ Paragraph& Paragraph::OpenEnded() {
     return *this;
 }
 
-int Paragraph::Position() const {
-    return static_cast<int>(object_.positions.size());
-}
+int Paragraph::Position() const { return static_cast<int>(object_.positions.size()); }
 
 Paragraph::operator Object() const {
     Paragraph closed = *this;

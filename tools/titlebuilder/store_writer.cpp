@@ -28,7 +28,8 @@ void StoreWriter::WriteFile(std::string_view name, ByteSpan content) {
 
 void StoreWriter::WriteTree(std::string_view name, std::string_view format,
                             const TreeEntries& entries, BtContext context) {
-    BTreePtr tree = BtCreate(name, {.store = *store_, .blockSize = kTreeBlockSize, .format = format});
+    BTreePtr tree =
+        BtCreate(name, {.store = *store_, .blockSize = kTreeBlockSize, .format = format});
     if (!tree) ThrowIfFailed(FsGetError(), name);
     BtSetContext(tree.get(), context);
     for (const auto& [key, record] : entries) {
@@ -38,8 +39,6 @@ void StoreWriter::WriteTree(std::string_view name, std::string_view format,
     ThrowIfFailed(BtClose(std::move(tree)), name);
 }
 
-void StoreWriter::Close() {
-    ThrowIfFailed(FsCloseSystem(std::move(store_)), "the directory");
-}
+void StoreWriter::Close() { ThrowIfFailed(FsCloseSystem(std::move(store_)), "the directory"); }
 
 }  // namespace titlebuilder

@@ -7,9 +7,7 @@
 namespace titlebuilder {
 namespace {
 
-uint8_t UnitsFlag(Units units) {
-    return units == Units::kTwips ? kTableInTwips : 0;
-}
+uint8_t UnitsFlag(Units units) { return units == Units::kTwips ? kTableInTwips : 0; }
 
 }  // namespace
 

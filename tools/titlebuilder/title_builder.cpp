@@ -21,9 +21,7 @@ namespace {
 using Topics = std::deque<Topic>;
 using Places = std::vector<TopicPlace>;
 
-Bytes Number(int32_t value) {
-    return ByteWriter().I32(value).Release();
-}
+Bytes Number(int32_t value) { return ByteWriter().I32(value).Release(); }
 
 void WriteSystemRecord(uint16_t tag, ByteSpan data, ByteWriter& out) {
     out.U16(tag).U16(static_cast<uint16_t>(data.size())).Append(data);
@@ -69,7 +67,8 @@ Bytes EncodeCatalog(const Places& places) {
 TreeEntries ContextEntries(const Topics& topics, const Places& places) {
     TreeEntries entries;
     const auto add = [&](const std::string& context, RecordPlace place) {
-        entries.emplace_back(BtLongKey(static_cast<int32_t>(HashName(context))), Number(place.text));
+        entries.emplace_back(BtLongKey(static_cast<int32_t>(HashName(context))),
+                             Number(place.text));
     };
     for (size_t i = 0; i < topics.size(); ++i) {
         if (!topics[i].context.empty()) add(topics[i].context, places[i].header);
@@ -107,16 +106,15 @@ void TitleBuilder::AddFile(std::string_view name, ByteSpan bytes) {
     files_[std::string(name)].assign(bytes.begin(), bytes.end());
 }
 
-void TitleBuilder::OmitFile(std::string_view name) {
-    omitted_.emplace(name);
-}
+void TitleBuilder::OmitFile(std::string_view name) { omitted_.emplace(name); }
 
 Bytes TitleBuilder::EncodeSystemFile(const Places& places) const {
     ByteWriter out;
     out.U16(kSystemMagic).U16(kSystemVersion).Zeros(kSystemUnusedHeaderBytes);
     out.U16(options_.lz ? kSystemTopicsCompressed : 0);
     WriteSystemRecord(kTagTopicCount, Number(TopicCount()), out);
-    if (contents_ >= 0) WriteSystemRecord(kTagContents, Number(places.at(contents_).header.text), out);
+    if (contents_ >= 0)
+        WriteSystemRecord(kTagContents, Number(places.at(contents_).header.text), out);
     if (options_.index) WriteSystemRecord(kTagBreaker, BreakerRecord(options_), out);
     return out.Append(systemRecords_.View()).Release();
 }

@@ -78,7 +78,8 @@ Status PhraseTableWrite(const PhraseTable& table, FileSys& store) {
         text += phrase;
         offsets.U16(static_cast<uint16_t>(textStart + text.size()));
     }
-    if (count > kMaxPhrases || textStart + text.size() > UINT16_MAX) return FsSetError(kFsBadFormat);
+    if (count > kMaxPhrases || textStart + text.size() > UINT16_MAX)
+        return FsSetError(kFsBadFormat);
 
     const Bytes compressed = LzCompress(AsBytes(text));
     if (compressed.empty() && !text.empty()) return FsSetError(kFsOutOfMemory);

@@ -6,9 +6,7 @@ namespace {
 
 constexpr uint8_t kLastUncountedType = 16;
 
-bool HasCount(ObjectType type) {
-    return static_cast<uint8_t>(type) > kLastUncountedType;
-}
+bool HasCount(ObjectType type) { return static_cast<uint8_t>(type) > kLastUncountedType; }
 
 bool IsStoredPlainly(ObjectType type) {
     return type == ObjectType::kTopicHeader || type == ObjectType::kCountedPlain;

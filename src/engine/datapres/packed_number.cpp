@@ -9,21 +9,15 @@ constexpr int32_t kByteBias = 1 << 6;
 constexpr int32_t kWordBias = 1 << 14;
 constexpr int32_t kLongBias = 1 << 30;
 
-bool NextIsLong(ByteReader in) {
-    return (in.U8() & kLongForm) != 0;
-}
+bool NextIsLong(ByteReader in) { return (in.U8() & kLongForm) != 0; }
 
-bool Fits(int32_t value, int32_t bias) {
-    return value >= -bias && value < bias;
-}
+bool Fits(int32_t value, int32_t bias) { return value >= -bias && value < bias; }
 
 uint32_t ShortForm(int32_t value, int32_t bias) {
     return (static_cast<uint32_t>(value) + static_cast<uint32_t>(bias)) << 1;
 }
 
-uint32_t LongForm(int32_t value, int32_t bias) {
-    return ShortForm(value, bias) | kLongForm;
-}
+uint32_t LongForm(int32_t value, int32_t bias) { return ShortForm(value, bias) | kLongForm; }
 
 }  // namespace
 
@@ -37,9 +31,7 @@ int16_t UnpackI16(ByteReader& in) {
     return static_cast<int16_t>((in.U8() >> 1) - kByteBias);
 }
 
-uint16_t UnpackU16(ByteReader& in) {
-    return (NextIsLong(in) ? in.U16() : in.U8()) >> 1;
-}
+uint16_t UnpackU16(ByteReader& in) { return (NextIsLong(in) ? in.U16() : in.U8()) >> 1; }
 
 void PackI32(int32_t value, ByteWriter& out) {
     if (Fits(value, kWordBias)) {

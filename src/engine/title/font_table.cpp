@@ -50,9 +50,7 @@ auto ReadSection(ByteReader& in, Section section, ReadItem readItem) {
     return items;
 }
 
-std::string ReadName(ByteReader& in) {
-    return ReadPaddedName(in, kFaceNameSize);
-}
+std::string ReadName(ByteReader& in) { return ReadPaddedName(in, kFaceNameSize); }
 
 // Unlike the wider fields, this one may be full, without a NUL.
 std::string ReadBasicName(ByteReader& in) {

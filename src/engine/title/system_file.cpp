@@ -2,7 +2,8 @@
 
 std::optional<SystemFile> SystemFile::Parse(ByteSpan file) {
     ByteReader in(file);
-    if (file.size() > kMaxSystemFileSize || in.U16() != kSystemMagic || in.U16() != kSystemVersion) {
+    if (file.size() > kMaxSystemFileSize || in.U16() != kSystemMagic ||
+        in.U16() != kSystemVersion) {
         return std::nullopt;
     }
     in.Skip(kSystemUnusedHeaderBytes);

@@ -21,9 +21,9 @@ enum SystemTag : uint16_t {
     kTagEnd = 0,
     kTagFirstText = 1,
     kTagSecondText = 2,
-    kTagContents = 3,      // TextAddress
-    kTagTopicCount = 11,   // i32
-    kTagBreaker = 12,      // "<slot> <unused> <breaker> <stop list file> "
+    kTagContents = 3,     // TextAddress
+    kTagTopicCount = 11,  // i32
+    kTagBreaker = 12,     // "<slot> <unused> <breaker> <stop list file> "
     kTagFixedRecord = 14,
     kTagModuleAlias = 19,  // Strings: the class, two unused ones, the module.
 };

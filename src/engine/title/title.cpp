@@ -88,9 +88,7 @@ bool TitleIsValid(const TitleRecord* title) {
     return std::ranges::count(Registry().titles, title) > 0;
 }
 
-int32_t TitleTopicCount(TitleRecord* title) {
-    return TitleIsValid(title) ? title->topicCount : -1;
-}
+int32_t TitleTopicCount(TitleRecord* title) { return TitleIsValid(title) ? title->topicCount : -1; }
 
 std::string TitlePath(TitleRecord* title) {
     return TitleIsValid(title) ? title->moniker.Path() : std::string();

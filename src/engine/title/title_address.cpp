@@ -90,7 +90,8 @@ std::optional<std::string> TopicNumberToTitle(TitleRecord* title, int32_t topic)
     const TextAddress address = TopicNumberToAddress(title, topic);
     if (address == kNoAddress) return std::nullopt;
     Bytes record;
-    if (BtLookup(TitleTree(title), BtLongKey(address), nullptr, &record) != kOk) return std::nullopt;
+    if (BtLookup(TitleTree(title), BtLongKey(address), nullptr, &record) != kOk)
+        return std::nullopt;
     return ReadTitle(ByteSpan(record));
 }
 

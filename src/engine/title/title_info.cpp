@@ -16,13 +16,9 @@ constexpr size_t kFixedRecordSize = 110;
 constexpr size_t kFixedRecordValueOffset = 1;
 constexpr size_t kFixedRecordTextOffset = 30;
 
-size_t Occurrence(int32_t argument) {
-    return static_cast<uint32_t>(argument) >> 16;
-}
+size_t Occurrence(int32_t argument) { return static_cast<uint32_t>(argument) >> 16; }
 
-size_t BufferSize(int32_t argument) {
-    return argument & 0xFFFF;
-}
+size_t BufferSize(int32_t argument) { return argument & 0xFFFF; }
 
 std::span<char> AtMost(std::span<char> buffer, size_t size) {
     return buffer.first(std::min(buffer.size(), size));
@@ -36,9 +32,7 @@ intptr_t CopyText(std::string_view text, std::span<char> buffer) {
     return static_cast<intptr_t>(length);
 }
 
-intptr_t Handle(const void* handle) {
-    return reinterpret_cast<intptr_t>(handle);
-}
+intptr_t Handle(const void* handle) { return reinterpret_cast<intptr_t>(handle); }
 
 intptr_t CopyTopicTitle(const std::optional<std::string>& text, std::span<char> buffer) {
     if (!text || buffer.empty()) return kFailed;

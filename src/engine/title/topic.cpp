@@ -98,7 +98,8 @@ FcRecordPtr RecordFetchAdjacent(const FcRecord& record, bool forward, TitleRecor
     if (error != kOk) return nullptr;
     const bool atLimit = forward ? record.next == end : record.address == first;
     if (!atLimit) {
-        FcRecordPtr adjacent = FcRead(title->topics, forward ? record.next : record.previous, error);
+        FcRecordPtr adjacent =
+            FcRead(title->topics, forward ? record.next : record.previous, error);
         if (adjacent && !IsTopicHeader(*adjacent)) return adjacent;
     }
     if (error == kOk) error = kErrNotFound;

@@ -58,9 +58,7 @@ WordWheelPtr WordWheelOpen(TitleRecord* title, std::string_view name, bool readO
     return wheel;
 }
 
-int32_t WordWheelCount(const WordWheel* wheel) {
-    return wheel ? wheel->count : -1;
-}
+int32_t WordWheelCount(const WordWheel* wheel) { return wheel ? wheel->count : -1; }
 
 Status WordWheelGetKey(WordWheel* wheel, int32_t index, std::string& key, size_t bufferSize) {
     if (!wheel) return kErrBadArgument;

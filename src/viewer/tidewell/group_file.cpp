@@ -43,7 +43,8 @@ uint32_t ReadHeader(ByteReader& in, Group& group) {
 
 // A range that leaves the vector comes out short of its count.
 void FillRange(Group& group) {
-    for (uint32_t item = group.lowest; item <= group.highest && item / 8 < group.bits.size(); ++item) {
+    for (uint32_t item = group.lowest; item <= group.highest && item / 8 < group.bits.size();
+         ++item) {
         group.bits[item / 8] |= 1 << item % 8;
     }
     group.state = GroupState::kCompacted;
@@ -116,6 +117,4 @@ Status GroupFileWrite(Fid* file, const Group* group) {
     return FsGetError() == kFsDiskFull ? kFtsDiskFull : kFtsReadOnly;
 }
 
-Status GroupFileCheckHeader(const Group& header) {
-    return GroupCheck(&header);
-}
+Status GroupFileCheckHeader(const Group& header) { return GroupCheck(&header); }

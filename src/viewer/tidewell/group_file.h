@@ -13,8 +13,8 @@ struct TitleRecord;
 GroupPtr GroupFileLoad(TitleRecord* title, std::string_view name, Status& error);
 
 // Reads from the start of an open file, in which the bits of versions before 10 follow the header's
-// fields without padding. Null with 1012 (no file), 2013 (short), 1007 (bad header), 1001 (oversized)
-// or 2022 (the count is not that of the bits).
+// fields without padding. Null with 1012 (no file), 2013 (short), 1007 (bad header), 1001
+// (oversized) or 2022 (the count is not that of the bits).
 GroupPtr GroupFileRead(Fid* file, Status& error);
 
 // Writes at the file's position. 2015 without a file or a group, 2005 when the disk is full, 2028

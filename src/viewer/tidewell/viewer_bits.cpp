@@ -8,13 +8,9 @@ GroupPtr ViewerBitsAlloc(uint32_t items, Status* error) {
     return GroupAlloc(items / 8 + (items % 8 != 0), items, error);
 }
 
-uint32_t ViewerBitsCount(const Group* group) {
-    return group ? group->count : 0;
-}
+uint32_t ViewerBitsCount(const Group* group) { return group ? group->count : 0; }
 
-bool ViewerBitsTest(const Group* group, uint32_t item) {
-    return group && group->Contains(item);
-}
+bool ViewerBitsTest(const Group* group, uint32_t item) { return group && group->Contains(item); }
 
 int32_t ViewerBitsNthItem(Group* group, uint32_t n) {
     if (!group || n >= group->count) return -1;
@@ -24,7 +20,8 @@ int32_t ViewerBitsNthItem(Group* group, uint32_t n) {
         group->nthOrdinal = 0;
     }
     uint8_t fromItem = 0;
-    const int32_t found = GroupNthItem(bits.subspan(group->nthByte), n - group->nthOrdinal, &fromItem);
+    const int32_t found =
+        GroupNthItem(bits.subspan(group->nthByte), n - group->nthOrdinal, &fromItem);
     if (found < 0) return -1;
 
     group->nthByte += found / 8;

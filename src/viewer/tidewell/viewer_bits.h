@@ -19,13 +19,9 @@ int32_t ViewerBitsNthItem(Group* group, uint32_t n);
 // Empties the set but keeps its room. 2015 without one.
 Status ViewerBitsReset(Group* group);
 
-inline void ViewerBitsFree(GroupPtr group) {
-    GroupFree(std::move(group));
-}
+inline void ViewerBitsFree(GroupPtr group) { GroupFree(std::move(group)); }
 
-inline Status ViewerBitsSetItem(Group* group, uint32_t item) {
-    return GroupSetItem(group, item);
-}
+inline Status ViewerBitsSetItem(Group* group, uint32_t item) { return GroupSetItem(group, item); }
 
 inline Status ViewerBitsClearItem(Group* group, uint32_t item) {
     return GroupClearItem(group, item);

@@ -96,9 +96,7 @@ ViewerGroupPtr ViewerFullTextSearch(TitleRecord* title, uint32_t flags, std::str
     return group;
 }
 
-ViewerGroupPtr ViewerGroupCreate() {
-    return ViewerGroupPtr(new ViewerGroup);
-}
+ViewerGroupPtr ViewerGroupCreate() { return ViewerGroupPtr(new ViewerGroup); }
 
 ViewerGroupPtr ViewerGroupNew(Status& error) {
     error = kOk;
@@ -144,9 +142,7 @@ ViewerGroupPtr ViewerGroupCombine(GroupCombination kind, ViewerGroup* a, ViewerG
     return GroupOf(Combine(kind, *first, *second), std::max(a->topicCount, b->topicCount));
 }
 
-int32_t ViewerGroupCount(ViewerGroup* group) {
-    return MakeReady(group) ? group->count : -1;
-}
+int32_t ViewerGroupCount(ViewerGroup* group) { return MakeReady(group) ? group->count : -1; }
 
 int32_t ViewerGroupTopic(ViewerGroup* group, int32_t index) {
     if (index < 0 || index >= ViewerGroupCount(group)) return -1;

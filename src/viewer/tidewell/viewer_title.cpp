@@ -11,13 +11,9 @@ TitleRecord* ViewerTitleOpenPlain(std::string_view path) {
     return ViewerTitleOpen(path, nullptr, 0);
 }
 
-void ViewerTitleClose(TitleRecord* title) {
-    TitleClose(title);
-}
+void ViewerTitleClose(TitleRecord* title) { TitleClose(title); }
 
-bool ViewerTitleIsValid(const TitleRecord* title) {
-    return TitleIsValid(title);
-}
+bool ViewerTitleIsValid(const TitleRecord* title) { return TitleIsValid(title); }
 
 intptr_t ViewerTitleGetInfo(TitleRecord* title, int32_t code, int32_t argument,
                             std::span<char> buffer) {
@@ -47,9 +43,7 @@ TextAddress ViewerContextToAddress(TitleRecord* title, std::string_view context)
     return ContextToAddress(title, context);
 }
 
-TextAddress ViewerContentsAddress(TitleRecord* title) {
-    return ContentsAddress(title);
-}
+TextAddress ViewerContentsAddress(TitleRecord* title) { return ContentsAddress(title); }
 
 RecordAddress ViewerAddressToRecord(TitleRecord* title, TextAddress address) {
     return AddressToRecord(title, address);
@@ -67,9 +61,7 @@ RecordAddress ViewerContextToRecord(TitleRecord* title, std::string_view context
     return ContextToRecord(title, context);
 }
 
-RecordAddress ViewerContentsRecord(TitleRecord* title) {
-    return ContentsRecord(title);
-}
+RecordAddress ViewerContentsRecord(TitleRecord* title) { return ContentsRecord(title); }
 
 FcRecordPtr ViewerTopicFetch(TitleRecord* title, RecordAddress address, TopicInfo& info,
                              Status& error) {
@@ -81,9 +73,7 @@ FcRecordPtr ViewerRecordFetchAdjacent(const FcRecord& record, bool forward, Titl
     return RecordFetchAdjacent(record, forward, title, error, first, end);
 }
 
-int ViewerThreadCleanup() {
-    return TitleThreadCleanup(0);
-}
+int ViewerThreadCleanup() { return TitleThreadCleanup(0); }
 
 int ViewerThreadCleanupEx(uintptr_t /*ignored*/, bool useValue, int value) {
     return TitleThreadCleanup(useValue ? value : 0);

@@ -12,13 +12,9 @@ inline WordWheelPtr ViewerWordWheelOpen(TitleRecord* title, std::string_view nam
     return WordWheelOpen(title, name, /*readOnly=*/true);
 }
 
-inline void ViewerWordWheelClose(WordWheelPtr wheel) {
-    WordWheelClose(std::move(wheel));
-}
+inline void ViewerWordWheelClose(WordWheelPtr wheel) { WordWheelClose(std::move(wheel)); }
 
-inline int32_t ViewerWordWheelCount(const WordWheel* wheel) {
-    return WordWheelCount(wheel);
-}
+inline int32_t ViewerWordWheelCount(const WordWheel* wheel) { return WordWheelCount(wheel); }
 
 inline int32_t ViewerWordWheelPrefixIndex(WordWheel* wheel, std::string_view prefix) {
     return WordWheelPrefixIndex(wheel, prefix);

@@ -28,7 +28,7 @@ using FtsIndexPtr = std::unique_ptr<FtsIndex, FtsIndexCloser>;
 // `callback`, if any, is asked before every read, and a nonzero result fails the read with it.
 // `store` and `error` must outlive the index, whose searches report into `error` too.
 FtsIndexPtr FtsOpenIndex(FileSys* store, std::string_view name, AbortCallback callback,
-                         void* callbackData, ErrorRecord* error);
+                         uintptr_t callbackData, ErrorRecord* error);
 
 // Flags of FtsSearch, which ignores the low byte.
 inline constexpr uint16_t kSearchWeighted = 0x100;    // rank by weight, if the index has weights
