@@ -8,6 +8,7 @@
 
 struct Group;
 struct HitList;
+struct HitSet;
 
 // Also deletes the list's temporary files.
 void FtsFreeHitList(HitList* list);
@@ -33,6 +34,9 @@ struct HitOccurrence {
 
     bool operator==(const HitOccurrence&) const = default;
 };
+
+// A list of the topics in the order that they have in `hits`.
+HitListPtr FtsNewHitList(HitSet hits, uint32_t indexCount);
 
 // Both are 0 for null. The index count is a number that the index's header carries.
 uint32_t FtsHitListTopicCount(const HitList* list);

@@ -22,6 +22,9 @@ inline constexpr uint8_t kLongEntryLength = 0x80;  // marks the first of two len
 
 // A word's first byte: this mark, three bits of shared prefix and four of suffix length.
 inline constexpr uint8_t kPackedWordLengths = 0x80;
+inline constexpr int kPackedPrefixShift = 4;
+inline constexpr size_t kMaxPackedPrefix = 7;
+inline constexpr size_t kMaxPackedSuffix = 15;
 
 // What the entries hold, in IndexHeader::contents.
 inline constexpr uint8_t kIndexFields = 0x01;

@@ -1,0 +1,75 @@
+#include "engine/fts/search/index_file.h"
+
+#include "engine/fts/common/table_file.h"
+#include "engine/fts/search/fts_index.h"
+
+namespace {
+
+// More than a file of 2 GB needs with only two entries in each node.
+constexpr int kMaxLevels = 32;
+
+Status ReadAt(const FtsIndex& index, int32_t offset, std::span<uint8_t> buffer) {
+    ErrorRecord unwanted;
+    ErrorRecord& error = index.error ? *index.error : unwanted;
+    const int32_t read = FtsFileReadAt(index.file.get(), buffer, offset, &error);
+    if (read < 0) return static_cast<Status>(error.code);
+    return static_cast<size_t>(read) == buffer.size() ? kOk : kFtsInconsistent;
+}
+
+Coder ReadCoder(ByteReader& in) { return {static_cast<Coder::Kind>(in.U8()), in.U8()}; }
+
+Status ParseHeader(ByteReader in, IndexHeader& header) {
+    const uint16_t mark = in.U16();
+    header.version = in.U16();
+    if (mark != 0 || header.version < kOldestIndexVersion ||
+        header.version > kIndexVersionWithLengths)
+        return kFtsBadVersion;
+    header.count = in.U32();
+    in.Skip(4);
+    header.contents = in.U8();
+    header.weighted = (in.U8() & 1) != 0;
+    header.root = in.I32();
+    header.levels = in.I16();
+    header.coders.topicCount = ReadCoder(in);
+    header.coders.occurrenceCount = ReadCoder(in);
+    header.coders.wordStep = ReadCoder(in);
+    in.Skip(4);
+    header.coders.offsetStep = ReadCoder(in);
+    header.coders.length = ReadCoder(in);
+    header.coders.lengthRun = ReadCoder(in);
+    return header.levels >= 1 && header.levels <= kMaxLevels ? kOk : kFtsInconsistent;
+}
+
+Status LoadHeaderAndRoot(FtsIndex& index) {
+    std::array<uint8_t, kIndexHeaderSize> header;
+    if (ReadAt(index, 0, header) != kOk) return kFtsInconsistent;
+    if (const Status status = ParseHeader(ByteReader(header), index.header)) return status;
+
+    const auto size = static_cast<size_t>(FtsFileSize(index.file.get()));
+    if (size > kIndexFirstNodeOffset)
+        index.nodeCount = (size - kIndexFirstNodeOffset) / kIndexNodeSize;
+    return FtsReadNode(index, index.header.root, index.root) == kOk ? kOk : kFtsInconsistent;
+}
+
+}  // namespace
+
+Status FtsReadNode(const FtsIndex& index, uint32_t number, IndexNode& node) {
+    if (number >= index.nodeCount) return kFtsInconsistent;
+    const size_t offset = kIndexFirstNodeOffset + number * kIndexNodeSize;
+    return ReadAt(index, static_cast<int32_t>(offset), node);
+}
+
+FtsIndexPtr FtsOpenIndex(FileSys* store, std::string_view name, AbortCallback callback,
+                         uintptr_t callbackData, ErrorRecord* error) {
+    FtsIndexPtr index(new FtsIndex{.error = error});
+    index->file = store || FtsHasSubfileName(name)
+                      ? FtsOpenInternalFile(store, name, kIndexFileName, error)
+                      : FtsFileOpen(nullptr, name, {}, FtsFileKind::kPlain, /*write=*/false, error);
+    if (!index->file) return nullptr;
+
+    FtsFileSetCallback(index->file.get(), callback, callbackData);
+    if (ErrorSetHere(error, LoadHeaderAndRoot(*index)) != kOk) return nullptr;
+    return index;
+}
+
+void FtsCloseIndex(FtsIndex* index) { delete index; }
