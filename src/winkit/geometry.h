@@ -7,6 +7,7 @@ namespace winkit {
 
 constexpr LONG Width(const RECT& rect) { return rect.right - rect.left; }
 constexpr LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+constexpr SIZE Size(const RECT& rect) { return {Width(rect), Height(rect)}; }
 
 constexpr POINT Center(const RECT& rect) {
     return {rect.left + Width(rect) / 2, rect.top + Height(rect) / 2};

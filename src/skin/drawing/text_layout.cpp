@@ -1,0 +1,108 @@
+#include "skin/drawing/text_layout.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kSeparators = " \n\t";
+constexpr std::string_view kEllipsis = "...";
+
+struct Word {
+    std::string text;
+    SIZE size{};
+    LONG x = 0;
+    int line = 0;
+    bool breaksLine = false;
+};
+
+std::vector<Word> CutWords(HDC dc, std::string_view text) {
+    CSubTextLayout cutter;
+    std::vector<Word> words;
+    for (size_t taken = 0; taken < text.size(); taken += words.back().text.size()) {
+        words.push_back({.text = cutter.NextWord(text)});
+    }
+    // A separator always has a word after it, so a final line feed opens an empty line.
+    if (kSeparators.find(text.back()) != std::string_view::npos) words.emplace_back();
+    for (Word& word : words) word.size = CSubTextLayout::MeasureWord(dc, word.text);
+    return words;
+}
+
+void PlaceWords(std::vector<Word>& words, LONG width) {
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        Word& word = words[i];
+        Word& next = words[i + 1];
+        const LONG end = word.x + word.size.cx;
+        const bool lineFeed = word.text.ends_with('\n');
+        if (lineFeed) word.text.pop_back();
+        word.breaksLine = lineFeed || end + next.size.cx > width;
+        next.x = word.breaksLine ? 0 : end;
+        next.line = word.line + (word.breaksLine ? 1 : 0);
+    }
+}
+
+std::string WithEllipsis(std::string word) {
+    word.resize(word.size() - std::min(word.size(), kEllipsis.size()));
+    return word.append(kEllipsis);
+}
+
+void DrawWords(HDC dc, const std::vector<Word>& words, POINT origin, LONG lineHeight,
+               int lineLimit) {
+    for (const Word& word : words) {
+        if (word.line >= lineLimit) break;
+        const bool cut = word.breaksLine && word.line == lineLimit - 1;
+        CSubTextLayout::DrawWord(dc, {origin.x + word.x, origin.y + word.line * lineHeight},
+                                 cut ? WithEllipsis(word.text) : word.text);
+    }
+}
+
+}  // namespace
+
+SIZE CSubTextLayout::Layout(int lineLimit, HDC dc, std::string_view text, const RECT& rect,
+                            SubLayoutOptions options) {
+    if (!dc || text.empty()) return {};
+    std::string plain(text);
+    std::replace(plain.begin(), plain.end(), '\t', ' ');
+    if (!options.lineFeedBreaks) std::replace(plain.begin(), plain.end(), '\n', ' ');
+
+    const LONG margin = MeasureWord(dc, "n").cx / 2;
+    const LONG topMargin = options.topMargin ? margin : 0;
+    const LONG width = rect.right - rect.left - 2 * margin;
+
+    std::vector<Word> words = CutWords(dc, plain);
+    PlaceWords(words, width);
+    LONG lineHeight = 0;
+    for (const Word& word : words) lineHeight = std::max(lineHeight, word.size.cy);
+
+    if (options.draw) {
+        DrawWords(dc, words, {rect.left + margin, rect.top + topMargin}, lineHeight, lineLimit);
+    }
+    const int lines = std::min(words.back().line + 1, std::max(lineLimit, 0));
+    return {std::min(MeasureWord(dc, plain).cx, width) + 2 * margin,
+            lineHeight * lines + 2 * topMargin};
+}
+
+std::string CSubTextLayout::NextWord(std::string_view text) {
+    if (text.data() != source_) position_ = 0;
+    source_ = text.data();
+    const std::string_view rest = text.substr(std::min(position_, text.size()));
+
+    size_t length = rest.find_first_of(kSeparators);
+    if (length == std::string_view::npos) {
+        length = rest.size();
+    } else if (length == 0 || rest[length] != '\t') {
+        ++length;
+    }
+    position_ += length;
+    return std::string(rest.substr(0, length));
+}
+
+SIZE CSubTextLayout::MeasureWord(HDC dc, std::string_view word) {
+    SIZE size{};
+    GetTextExtentPoint32(dc, word.data(), static_cast<int>(word.size()), &size);
+    return size;
+}
+
+void CSubTextLayout::DrawWord(HDC dc, POINT position, std::string_view word) {
+    TextOut(dc, position.x, position.y, word.data(), static_cast<int>(word.size()));
+}

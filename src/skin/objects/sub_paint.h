@@ -1,0 +1,91 @@
+// A skin object that paints its window, without flicker, through a memory bitmap. Painted children
+// that have no children themselves go into their parent's picture, and so look transparent.
+#pragma once
+
+#include <memory>
+
+#include "skin/drawing/painters.h"
+#include "skin/objects/sub_wnd.h"
+
+class CSubPaint : public CSubWnd {
+public:
+    explicit CSubPaint(HWND window);
+
+    // Lays the object out again.
+    void SetPaintProps(const SubPaintProps& props);
+    const SubPaintProps& GetPaintProps() const { return props_; }
+
+    // Moves the window to `rect` in its parent. Unlike a plain move, later layouts keep to it.
+    void Place(const RECT& rect);
+
+    // Paints `update`, with the painted children that lie in it.
+    virtual void PaintAll(HDC dc, const RECT& update);
+    // Draws the object itself; what lies outside `rect` may be left out.
+    virtual void PaintBackground(HDC dc, const RECT& rect);
+    virtual void PaintChildren(HDC dc, const RECT& rect);
+    // Takes the children that paint themselves out of the clipping region.
+    virtual void ClipToVisible(HDC dc, const RECT& rect) const;
+    virtual bool IsPaintedByParent() const;
+
+    void Redraw(const RECT* rect) override;
+    // Paints what is invalid, at once.
+    virtual void UpdateNow();
+    void Repaint();
+
+    // Lays the object out in `rect`. Returns whether that decided the window's size.
+    virtual bool Resize(const RECT& rect);
+
+    // The size of the window's text in `font` (in points), or in the caption font for null.
+    virtual SIZE GetTextExtent(HDC dc, const LOGFONT* font, bool stripAmpersands) const;
+    virtual UINT GetDrawTextFormat() const;
+
+    // Draws the window's text in the colours of its state. Without `rect` it goes to the origin.
+    void DrawCaption(HDC dc, const RECT* rect, UINT format, const LOGFONT* font) const;
+    // The same in the system's colours, for high-contrast mode.
+    void DrawPlainCaption(HDC dc, const RECT* rect, UINT format, const LOGFONT* font) const;
+
+    std::string FormatProps(int level) const override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(SubTimer timer, DWORD tick) override;
+    void OnDetach() override;
+
+protected:
+    // Chooses the caption's colours; also the cell of a button's strip.
+    enum class TextState { kNormal = 0, kHot = 1, kPushed = 2 };
+
+    bool OnPaint() override;
+
+    // Whether the control keeps its own painting after all.
+    virtual bool PaintsItself() const { return false; }
+    // The text that DrawCaption hands to DrawText.
+    virtual std::string CaptionText() const { return GetText(); }
+
+    TextState GetTextState() const { return textState_; }
+    void SetTextState(TextState state) { textState_ = state; }
+
+    // Resize with the rectangle that the window had when it was attached or placed.
+    void LayOut() { Resize(windowRect_); }
+    // Sizes the window until the object is detached.
+    void TakeSize(SIZE size);
+
+    // nPaintMode, but plain in high-contrast mode.
+    int EffectivePaintMode() const;
+    SubTransparency Transparency() const;
+
+private:
+    // The object of `window` when the skin does its painting, else null.
+    static std::shared_ptr<CSubPaint> PainterOf(HWND window);
+
+    void PaintChild(HDC dc, HWND child, const RECT& overlap);
+    COLORREF SolidColor() const;
+    RECT CaptionRect(HDC dc, const RECT* rect) const;
+    void ShowNextBlinkLine();
+
+    RECT windowRect_;  // in the parent's client coordinates
+    std::optional<SIZE> takenSize_;
+    SubPaintProps props_;
+    TextState textState_ = TextState::kNormal;
+    std::string blinkText_;
+    size_t blinkIndex_ = 0;
+    bool firstPaint_ = true;
+};
