@@ -50,11 +50,6 @@ RECT RectAt(const FrameRecord& frame, int x, int y) {
     return {x + frame.x, y + frame.y, x + frame.Right(), y + frame.Bottom()};
 }
 
-bool IsMarked(const Viewer& viewer, const FrameRecord& frame) {
-    const bool focused = viewer.focus.fc && viewer.focus.serial == frame.hotspotSerial;
-    return frame.isHotspot && (viewer.showAllHotspots || focused);
-}
-
 void DrawOutline(const Viewer& viewer, const RECT& rect, int penStyle) {
     const HDC dc = viewer.device.dc;
     const GdiPtr<HPEN> pen(CreatePen(penStyle, 1, viewer.textColor));
@@ -94,7 +89,7 @@ bool LayoutBitmapObject(Viewer& viewer, ByteSpan data, LayoutBlock& block) {
 void DrawBitmapFrame(Viewer& viewer, const FrameRecord& frame, int x, int y, bool invertOnly) {
     const RECT rect = RectAt(frame, x, y);
     if (!invertOnly) {
-        BitmapDraw(*frame.picture.bitmap, viewer, rect.left, rect.top, IsMarked(viewer, frame));
+        BitmapDraw(*frame.picture.bitmap, viewer, rect.left, rect.top, viewer.IsMarked(frame));
     } else if (frame.isHotspot) {
         InvertRect(viewer.device.dc, &rect);
     }
@@ -107,7 +102,7 @@ void DrawHotspotFrame(Viewer& viewer, const FrameRecord& frame, int x, int y, bo
         DrawOutline(viewer, rect, HasDottedOutline(type) ? PS_DOT : PS_SOLID);
     }
     InflateRect(&rect, -1, -1);
-    if ((invertOnly || IsMarked(viewer, frame)) && !IsRectEmpty(&rect)) {
+    if ((invertOnly || viewer.IsMarked(frame)) && !IsRectEmpty(&rect)) {
         InvertRect(viewer.device.dc, &rect);
     }
 }

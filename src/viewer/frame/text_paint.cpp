@@ -40,11 +40,6 @@ private:
     std::array<int, kMaxKernedRun> advances_{kNoAdvances};
 };
 
-bool IsMarked(const Viewer& viewer, const FrameRecord& frame) {
-    const bool focused = viewer.focus.fc && viewer.focus.serial == frame.hotspotSerial;
-    return frame.isHotspot && (viewer.showAllHotspots || focused);
-}
-
 }  // namespace
 
 void DrawTextFrame(Viewer& viewer, std::string_view text, const FrameRecord& frame, int x, int y,
@@ -56,7 +51,7 @@ void DrawTextFrame(Viewer& viewer, std::string_view text, const FrameRecord& fra
     if (invertOnly && !clip) {
         // Anything more than inverting could not be undone by the next call.
         if (frame.isHotspot) run.Invert();
-    } else if (!clip && IsMarked(viewer, frame)) {
+    } else if (!clip && viewer.IsMarked(frame)) {
         if (!opaqueHits) drawHits();
         run.Draw(nullptr);
         run.Invert();

@@ -163,6 +163,12 @@ struct Viewer {
         return {x + frame.x, y + frame.y, x + frame.Right(), y + frame.Bottom()};
     }
 
+    // Whether the frame is drawn inverted: as part of the focused hotspot, or with all of them.
+    bool IsMarked(const FrameRecord& frame) const {
+        const bool focused = focus.fc && focus.serial == frame.hotspotSerial;
+        return frame.isHotspot && (showAllHotspots || focused);
+    }
+
     // Whether line clipping hides the frame: text that the display's top or bottom edge would cut.
     bool IsClippedLine(const LayoutFcRecord& fc, const FrameRecord& frame) const {
         return flags.clipLines && frame.kind == FrameKind::kText &&

@@ -1,0 +1,13 @@
+// A metafile for the tests of pictures.
+#pragma once
+
+#include <windows.h>
+
+#include "engine/common/bytes.h"
+
+// Fills the left half of its window of 100 by 100 units with `color`, and draws a polygon and a
+// text in the lower right quarter.
+Bytes SampleMetafile(COLORREF color);
+
+// Closes a context made by CreateMetaFile, and gives what it recorded.
+Bytes FinishMetafile(HDC recorder);
