@@ -12,7 +12,7 @@
 #include "engine/common/status.h"
 
 // Returns the number of bytes written. Stops quietly at the end of either span or at a malformed
-// reference. Bytes of `destination` past the result may be overwritten.
+// reference; only in the latter case may bytes past the result have changed.
 size_t LzDecompress(ByteSpan source, std::span<uint8_t> destination);
 
 // No stream of `compressedSize` bytes expands to more: a bound for sizes that a file claims.

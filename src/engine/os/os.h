@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 // Why the calling thread's last failed call failed.
 enum class OsError { kNone, kNotFound, kAccessDenied, kBadHandle, kDiskFull, kOutOfMemory, kOther };
@@ -26,9 +27,14 @@ enum class OsSharing { kExclusive = 0, kDenyWrite = 1, kDenyRead = 2, kDenyNone 
 class OsFile {
 public:
     OsFile() = default;
-    OsFile(OsFile&& other) noexcept;
-    OsFile& operator=(OsFile&& other) noexcept;
-    ~OsFile();
+    OsFile(OsFile&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
+    OsFile& operator=(OsFile other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~OsFile() {
+        if (IsOpen()) Close();
+    }
 
     // Both give a closed file on failure. Create empties a file that exists and opens it for
     // reading and writing; `readOnly` is the attribute that it is left with.

@@ -45,6 +45,9 @@ Status FidSetSize(Fid& fid, int32_t size);
 // The store's code for the system's last error.
 Status FidMapLastError();
 
+// The same after a call that is known to have failed: never kOk.
+Status FidFailureCode();
+
 // Makes the drive named by the first letter of `path` the current one.
 bool FidSelectDrive(std::string_view path);
 

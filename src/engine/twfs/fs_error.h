@@ -56,3 +56,16 @@ FsErrorEntry FsThreadErrorRecord();
 // Frees the entries whose code is kOk, or all of them.
 void FsPurgeErrors(bool all);
 inline void FsFreeErrors() { FsPurgeErrors(true); }
+
+// Restores the thread's last code at the end of the scope, so that cleaning up after a failure does
+// not hide its reason.
+class FsErrorKeeper {
+public:
+    FsErrorKeeper() = default;
+    FsErrorKeeper(const FsErrorKeeper&) = delete;
+    FsErrorKeeper& operator=(const FsErrorKeeper&) = delete;
+    ~FsErrorKeeper() { FsSetError(kept_.code, kept_.module, kept_.line); }
+
+private:
+    const FsErrorEntry kept_ = FsThreadErrorRecord();
+};

@@ -66,7 +66,7 @@ inline void FmFree(FileMoniker) {}
 bool FmExists(const FileMoniker& moniker);
 bool FmSameFile(const FileMoniker& a, const FileMoniker& b);
 
-// True when the two names, made full, agree on every part that both have.
+// True when the two names, made full, agree on every part that both were given with.
 bool FmSameParts(std::string_view a, std::string_view b);
 
 // The chosen parts of the upper-case path, and their length with a NUL.

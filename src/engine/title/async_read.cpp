@@ -1,0 +1,120 @@
+#include "engine/title/async_read.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/os/os.h"
+#include "engine/title/baggage.h"
+
+namespace {
+
+constexpr int32_t kDefaultChunkSize = 1024;
+
+// Owned by the handle and the worker together, so whichever lets go last frees it.
+struct Transfer {
+    // Reads up to `count` more bytes. The file is closed as soon as the transfer is over.
+    void ReadChunk(int32_t count) {
+        const int32_t wanted = std::min(count, total - bytesRead);
+        Status status = kOk;
+        const int32_t read = BaggageRead(baggage.get(), std::span(buffer).subspan(bytesRead, wanted), &status);
+        if (status == kOk) {
+            if (read < wanted) total = bytesRead + read;
+            bytesRead += read;
+        }
+        error = status;
+        if (status != kOk || bytesRead == total) baggage.reset();
+    }
+
+    // False when the transfer is over or was closed.
+    bool ReadNextChunk() {
+        awake.WaitUntilOpen();
+        const OsLock lock(mutex);
+        if (!baggage) return false;
+        ReadChunk(chunkSize);
+        return true;
+    }
+
+    AsyncReadCallback callback = nullptr;
+    void* user = nullptr;
+    int32_t chunkSize = 0;
+    Bytes buffer;
+
+    std::atomic<int32_t> bytesRead = 0;
+    std::atomic<int32_t> total = 0;
+    std::atomic<Status> error = kOk;
+    std::atomic<bool> closed = false;
+
+    // The worker waits here between chunks. Suspending it outright could stop it inside the store's lock.
+    OsGate awake;
+
+    OsMutex mutex;  // guards the baggage
+    BaggagePtr baggage;
+};
+
+void AsyncReadThread(Transfer& transfer) {
+    while (transfer.ReadNextChunk() && !transfer.closed) {
+        if (transfer.callback) transfer.callback(transfer.user);
+        if (transfer.error != kOk || transfer.bytesRead == transfer.total) break;
+    }
+    FsSetError(kOk);
+    FsPurgeErrors(/*all=*/false);  // leaves no entry behind for this thread
+}
+
+}  // namespace
+
+struct AsyncRead {
+    std::shared_ptr<Transfer> transfer = std::make_shared<Transfer>();
+};
+
+void AsyncReadCloser::operator()(AsyncRead* closing) const {
+    const std::unique_ptr<AsyncRead> read(closing);
+    Transfer& transfer = *read->transfer;
+    transfer.closed = true;
+    // The file is closed here, not by the worker, since its title may be gone a moment later.
+    const OsLock lock(transfer.mutex);
+    transfer.baggage.reset();
+    transfer.awake.Open();
+}
+
+AsyncReadPtr AsyncReadStart(TitleRecord* title, AsyncReadCallback callback, void* user, int32_t bytesNow,
+                            int32_t chunkSize, std::string_view name, bool inTitle, int32_t start,
+                            int32_t count, Status* error) {
+    BaggagePtr baggage = BaggageOpen(title, name, inTitle, error);
+    std::optional<Bytes> buffer = baggage ? BaggagePrepareRange(*baggage, start, count, *error) : std::nullopt;
+    if (!buffer) return nullptr;
+
+    AsyncReadPtr read(new AsyncRead);
+    const std::shared_ptr<Transfer> transfer = read->transfer;
+    transfer->callback = callback;
+    transfer->user = user;
+    transfer->chunkSize = chunkSize > 0 ? chunkSize : kDefaultChunkSize;
+    transfer->total = static_cast<int32_t>(buffer->size());
+    transfer->buffer = std::move(*buffer);
+    transfer->baggage = std::move(baggage);
+    transfer->ReadChunk(std::max(bytesNow, 0));
+
+    if (!transfer->baggage || OsStartThread([transfer] { AsyncReadThread(*transfer); })) return read;
+    *error = kAsyncNoWorker;
+    return nullptr;
+}
+
+Status AsyncReadPause(AsyncRead* read, bool wake) {
+    if (!read) return kErrBadArgument;
+    if (wake) {
+        read->transfer->awake.Open();
+    } else {
+        read->transfer->awake.Shut();
+    }
+    return kOk;
+}
+
+Status AsyncReadStatus(const AsyncRead* read, int32_t* bytesRead, int32_t* total, const uint8_t** buffer) {
+    if (!read) return kErrBadArgument;
+    const Transfer& transfer = *read->transfer;
+    if (bytesRead) *bytesRead = transfer.bytesRead;
+    if (total) *total = transfer.total;
+    if (buffer) *buffer = transfer.buffer.data();
+    return transfer.error;
+}
+
+Status AsyncReadClose(AsyncReadPtr read) { return read ? kOk : kErrBadArgument; }

@@ -1,0 +1,95 @@
+// Opening, creating, flushing and closing stores.
+#include "engine/twfs/file_sys.h"
+
+#include <array>
+
+#include "engine/twfs/store_state.h"
+
+namespace {
+
+constexpr char kDirectoryFormat[] = "z4";
+
+Status ReadHeader(FileSys& store) {
+    std::array<uint8_t, kStoreHeaderSize> bytes;
+    if (const Status status = StoreRead(store, 0, bytes)) return status;
+    store.header = store.headerOnDisk = DecodeStoreHeader(ByteSpan(bytes));
+    return FsSetError(CheckStoreHeader(store.header));
+}
+
+// A stale directory would hand out blocks that now hold other files: better no store at all.
+void MarkUnusable(FileSys& store) {
+    const FsErrorKeeper keeper;
+    store.header.magic = kUnusableStoreMagic;
+    StoreWriteHeader(store);
+}
+
+Status Close(FileSys* closing) {
+    const std::unique_ptr<FileSys> store(closing);
+    const OsLock lock(store->mutex);
+    const Status flushed = FsFlushSystem(*store);
+    BtAbandon(std::move(store->directory));  // nothing is left that could be stored
+    const Status closed = store->fid ? FidClose(store->fid) : kOk;
+    return FsSetError(flushed != kOk ? flushed : closed);
+}
+
+}  // namespace
+
+void FsCloser::operator()(FileSys* store) const {
+    const FsErrorKeeper keeper;
+    Close(store);
+}
+
+FileSysPtr FsOpenSystem(const FileMoniker& moniker, uint8_t flags) {
+    auto store = std::make_unique<FileSys>();
+    store->moniker = moniker;
+    store->readOnly = (flags & kFsReadOnly) != 0;
+    if (ReadHeader(*store) != kOk) return nullptr;
+    store->directory = BtOpen({}, *store, (flags & kFsReadOnly) | kFsDirectory);
+    return FileSysPtr(store->directory ? store.release() : nullptr);
+}
+
+FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize) {
+    auto store = std::make_unique<FileSys>();
+    store->moniker = moniker;
+    // The directory comes first, so that failing to make it spares a file of that name.
+    store->directory = BtCreate({}, {.store = *store, .blockSize = directoryBlockSize, .flags = kFsDirectory, .format = kDirectoryFormat});
+    if (!store->directory) return nullptr;
+    store->fid = FidCreate(moniker);
+    if (store->fid) return FileSysPtr(store.release());
+    BtAbandon(std::move(store->directory));
+    return FsFail(kFsCannotCreate, nullptr);
+}
+
+Status FsCloseSystem(FileSysPtr store) { return store ? Close(store.release()) : FsSetError(kFsBadArgument); }
+
+Status FsFlushSystem(FileSys& store) {
+    const OsLock lock(store.mutex);
+    const Status status = BtCommit(store.directory.get());
+    if (status == kOk) return StoreWriteHeader(store);
+    MarkUnusable(store);
+    return status;
+}
+
+Status FsFlushSystemEx(FileSys& store, unsigned flags) {
+    const OsLock lock(store.mutex);
+    Status status = FsFlushSystem(store);
+    if (status == kOk && (flags & kFsDropCache)) status = BtFlush(store.directory.get());
+    if (status == kOk && (flags & kFsCloseDosFile) && store.fid) status = FidClose(store.fid);
+    return status;
+}
+
+bool FsReopen(FileSys& store) {
+    const OsLock lock(store.mutex);
+    if (store.fid) return FsSetError(kOk) == kOk;
+    store.fid = FidOpen(store.moniker, store.readOnly ? OsAccess::kRead : OsAccess::kReadWrite, OsSharing::kDenyWrite);
+    return static_cast<bool>(store.fid);
+}
+
+Status FsDestroySystem(const FileMoniker& moniker) {
+    Fid fid = FidOpen(moniker, OsAccess::kRead, OsSharing::kDenyWrite);
+    if (!fid) return FsGetError();
+    std::array<uint8_t, sizeof kStoreMagic> magic;
+    const bool isStore = FidReadExactly(fid, 0, magic) == kOk && ByteReader(magic).U16() == kStoreMagic;
+    FidClose(fid);
+    return isStore ? FidDelete(moniker) : FsSetError(kFsBadFormat);
+}

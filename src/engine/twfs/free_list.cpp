@@ -1,0 +1,120 @@
+#include "engine/twfs/free_list.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/twfs/store_state.h"
+
+namespace {
+
+constexpr int32_t kAlignment = 2048;
+constexpr int32_t kFreeHeaderSize = 8;  // its size, then the next free block's offset
+
+// A checked copy of the list on disk, with the two writes that change it.
+class FreeList {
+public:
+    explicit FreeList(FileSys& store) : store_(store) {}
+
+    // Each block must lie after the one before it, which also rules out cycles.
+    Status Read() {
+        int64_t previousEnd = kStoreHeaderSize;
+        for (int32_t offset = store_.header.firstFree; offset != kNoFreeBlock;) {
+            std::array<uint8_t, kFreeHeaderSize> bytes;
+            if (offset < previousEnd) return FsSetError(kFsBadFormat);
+            if (const Status status = StoreRead(store_, offset, bytes)) return status;
+            ByteReader in(bytes);
+            const Extent block{.offset = offset, .size = in.I32()};
+            if (block.size < kFreeHeaderSize || block.End() > store_.header.usedSize) return FsSetError(kFsBadFormat);
+            blocks_.push_back(block);
+            previousEnd = block.End();
+            offset = in.I32();
+        }
+        return kOk;
+    }
+
+    size_t Count() const { return blocks_.size(); }
+    const Extent& operator[](size_t index) const { return blocks_[index]; }
+    int32_t OffsetOf(size_t index) const { return index < Count() ? blocks_[index].offset : kNoFreeBlock; }
+
+    size_t CountBefore(int32_t offset) const {
+        return std::count_if(blocks_.begin(), blocks_.end(), [&](const Extent& block) { return block.offset < offset; });
+    }
+
+    Status WriteBlock(Extent block, int32_t next) {
+        return StoreWrite(store_, block.offset, ByteWriter().I32(block.size).I32(next).View());
+    }
+
+    // Makes the link that now leads to entry `index` lead to `target`.
+    Status Relink(size_t index, int32_t target) {
+        if (OffsetOf(index) == target) return FsSetError(kOk);
+        if (index > 0) return WriteBlock(blocks_[index - 1], target);
+        store_.header.firstFree = target;
+        return FsSetError(kOk);
+    }
+
+private:
+    FileSys& store_;
+    std::vector<Extent> blocks_;
+};
+
+std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int32_t headerSize) {
+    const auto paddingAt = [&](int32_t offset) { return flags & kFsAligned ? FsAlignPad(offset, headerSize) : 0; };
+    FreeList list(store);
+    if (list.Read() != kOk) return std::nullopt;
+    for (size_t i = 0; i < list.Count(); ++i) {
+        const int32_t padding = paddingAt(list[i].offset);
+        if (list[i].size < padding + need) continue;
+        if (list.Relink(i, list.OffsetOf(i + 1)) != kOk) return std::nullopt;
+        return Extent{.offset = list[i].offset + padding, .size = list[i].size - padding};
+    }
+    const int64_t offset = int64_t{store.header.usedSize} + paddingAt(store.header.usedSize);
+    if (offset + need > INT32_MAX) return FsFail(kFsDiskFull, std::nullopt);
+    store.header.usedSize = static_cast<int32_t>(offset + need);
+    return Extent{.offset = static_cast<int32_t>(offset), .size = static_cast<int32_t>(need)};
+}
+
+}  // namespace
+
+int32_t FsAlignPad(int32_t offset, int32_t headerSize) {
+    return kAlignment - ((int64_t{offset} + kBlockHeaderSize + headerSize) & (kAlignment - 1));
+}
+
+std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t flags, int32_t headerSize) {
+    const std::optional<Extent> room = TakeRoom(store, int64_t{fileSize} + kBlockHeaderSize, flags, headerSize);
+    if (!room || (flags & kFsDeferHeader) || StoreWriteHeader(store) == kOk) return room;
+    // While the header on disk calls the room free, it must not be filled.
+    const FsErrorKeeper keeper;
+    FsFreeExtent(store, *room);
+    return std::nullopt;
+}
+
+Status FsFreeBlock(FileSys& store, int32_t offset) {
+    const std::optional<StoredBlock> block = StoreReadBlock(store, offset);
+    return block ? FsFreeExtent(store, {.offset = offset, .size = block->header.blockSize}) : FsGetError();
+}
+
+Status FsFreeExtent(FileSys& store, Extent extent) {
+    FreeList list(store);
+    if (const Status status = list.Read()) return status;
+
+    // The freed block takes the place of the entries from `first` up to `next`.
+    size_t first = list.CountBefore(extent.offset);
+    size_t next = first;
+    const int64_t previousEnd = first > 0 ? list[first - 1].End() : 0;
+    const int64_t nextStart = next < list.Count() ? list[next].offset : INT64_MAX;
+    if (extent.offset < previousEnd || extent.End() > nextStart) return FsSetError(kFsBadFormat);
+    if (extent.End() == nextStart) extent.size += list[next++].size;
+    if (extent.offset == previousEnd) {
+        --first;
+        extent = {.offset = list[first].offset, .size = list[first].size + extent.size};
+    }
+
+    if (extent.End() == store.header.usedSize) {
+        const Status status = list.Relink(first, kNoFreeBlock);
+        if (status == kOk) store.header.usedSize = extent.offset;
+        return status;
+    }
+    if (const Status status = list.WriteBlock(extent, list.OffsetOf(next))) return status;
+    return list.Relink(first, extent.offset);
+}

@@ -1,0 +1,56 @@
+#include "engine/twfs/store_state.h"
+
+#include <algorithm>
+#include <array>
+
+Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer) {
+    if (!store.fid && !FsReopen(store)) return FsGetError();
+    const Status status = FidReadExactly(store.fid, offset, buffer);
+    if (status != kFsReadFailed) return status;
+    // A handle goes stale when a disc is changed or a share drops out; a new one may work.
+    FidClose(store.fid);
+    return FsReopen(store) ? FidReadExactly(store.fid, offset, buffer) : FsSetError(status);
+}
+
+Status StoreWrite(FileSys& store, int64_t offset, ByteSpan data) {
+    return FsReopen(store) ? FidWriteExactly(store.fid, offset, data) : FsGetError();
+}
+
+Status StoreWriteHeader(FileSys& store) {
+    if (store.header == store.headerOnDisk) return FsSetError(kOk);
+    const Status status = StoreWrite(store, 0, EncodeStoreHeader(store.header));
+    if (status == kOk) store.headerOnDisk = store.header;
+    return status;
+}
+
+std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset) {
+    const int64_t room = int64_t{store.header.usedSize} - offset;
+    if (offset < kStoreHeaderSize || room < kBlockHeaderSize) return FsFail(kFsBadFormat, std::nullopt);
+    std::array<uint8_t, kBlockHeaderSize> bytes;
+    if (StoreRead(store, offset, bytes) != kOk) return std::nullopt;
+    const std::optional<BlockHeader> header = DecodeBlockHeader(ByteSpan(bytes), room);
+    if (!header || offset + kBlockHeaderSize + header->usedSize > FidSize(store.fid)) {
+        return FsFail(kFsBadFormat, std::nullopt);
+    }
+    return StoredBlock{.offset = offset, .header = *header};
+}
+
+Status StoreFindFile(FileSys& store, std::string_view name, int32_t& offset) {
+    Bytes record;
+    const Status status = BtLookup(store.directory.get(), name, nullptr, &record);
+    offset = ByteReader(record).I32();
+    return status;
+}
+
+Status FsCopyBytes(Fid& destination, Fid& source, int32_t count, FsPollCallback poll) {
+    // Small pieces let a caller cancel promptly.
+    const int32_t pieceSize = poll ? 1024 : 64 * 1024;
+    Bytes piece;
+    for (int32_t left = count; left > 0; left -= piece.size()) {
+        if (poll && poll(0) != 0) return FsSetError(kFsCancelled);
+        piece.resize(std::min(left, pieceSize));
+        if (const Status status = FidReadExactly(source, source.position, piece)) return status;
+        if (const Status status = FidWriteExactly(destination, destination.position, piece)) return status;
+    }
+    return FsSetError(kOk);
+}

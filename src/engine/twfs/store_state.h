@@ -1,0 +1,65 @@
+// What the file store's own sources share: its two records, and access to the file on disk.
+// The functions expect the store's lock to be held.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/os/os.h"
+#include "engine/twfs/btree.h"
+#include "engine/twfs/file_sys.h"
+#include "engine/twfs/store_format.h"
+#include "engine/twfs/temp_file.h"
+
+struct FileSys {
+    FileMoniker moniker;
+    bool readOnly = false;
+
+    OsMutex mutex;  // guards all below
+    Fid fid;        // reopened on demand
+    StoreHeader header;
+    StoreHeader headerOnDisk;
+    bool directoryOpen = false;
+    BTreePtr directory;  // name to block offset
+};
+
+// Where an internal file is stored.
+struct StoredBlock {
+    int32_t offset = 0;  // 0 for a file that has no block yet
+    BlockHeader header;
+};
+
+struct FsFile {
+    bool Has(uint8_t flag) const { return (flags & flag) != 0; }
+
+    FileSys& store;
+    std::string name;
+    uint8_t flags = 0;  // those it was opened or created with
+    StoredBlock block;
+    int32_t size = 0;
+    int32_t position = 0;
+    std::unique_ptr<FsTempFile> temp;  // holds its bytes while it is being written
+};
+
+Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer);
+Status StoreWrite(FileSys& store, int64_t offset, ByteSpan data);
+
+// Writes the header unless the disk has it already.
+Status StoreWriteHeader(FileSys& store);
+
+// The block at `offset`, checked to lie inside the store.
+std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset);
+
+// The directory's entry for `name`; kFsNotFound when it has none.
+Status StoreFindFile(FileSys& store, std::string_view name, int32_t& offset);
+
+// Copies `count` bytes from one position to the other. `poll` may be null.
+Status FsCopyBytes(Fid& destination, Fid& source, int32_t count, FsPollCallback poll);
+
+// Moves a file into a temporary file, unless it is being written already. Takes the lock itself.
+Status FsStartWrite(FsFile& file);
+
+// Stores a file that is being written and, come what may, ends the write. Takes the lock itself.
+Status FsCommitFile(FsFile& file, int32_t headerSize);
