@@ -1,0 +1,197 @@
+// Our search against SQLite's FTS5, over the same English text: from the text of a query to the
+// list of matching topics.
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "bench.h"
+#include "engine/common/ascii.h"
+#include "engine/twfs/file_sys.h"
+#include "support/fts5_index.h"
+#include "support/test_index.h"
+
+namespace {
+
+constexpr size_t kDocuments = 13'000;
+constexpr size_t kWordsPerDocument = 110;
+constexpr size_t kQueriesPerKind = 200;
+constexpr double kMegabyte = 1024 * 1024;
+
+using Words = std::vector<std::string>;
+
+// The words of WordNet's glosses. Only letters are kept, which both engines break alike.
+Words ReadGlossWords() {
+    Words words;
+    for (const char* part : {"noun", "verb", "adj", "adv"}) {
+        std::ifstream file(std::string("/usr/share/wordnet/data.") + part);
+        for (std::string line; std::getline(file, line);) {
+            line.erase(0, line.find('|'));
+            for (char& c : line) c = IsAsciiLetter(c) ? static_cast<char>(c | ' ') : ' ';
+            std::istringstream gloss(line);
+            for (std::string word; gloss >> word;) words.push_back(word);
+        }
+    }
+    Require(words.size() >= kDocuments * kWordsPerDocument,
+            "the glosses of wordnet-base are installed");
+    words.resize(kDocuments * kWordsPerDocument);
+    return words;
+}
+
+std::vector<std::string> JoinIntoDocuments(const Words& words) {
+    std::vector<std::string> documents(kDocuments);
+    for (size_t i = 0; i < words.size(); ++i) documents[i / kWordsPerDocument] += words[i] + ' ';
+    return documents;
+}
+
+// Each "1" and "2" in the patterns stands for a word, "P" for the first letters of word 1.
+struct QueryKind {
+    const char* name;
+    const char* ours;
+    const char* theirs;
+    size_t maxGap;  // from word 1 to word 2 in the text that they are drawn from
+};
+
+constexpr QueryKind kKinds[] = {{"term", "1", "1", 1},
+                                {"and", "1 AND 2", "1 AND 2", 50},
+                                {"or", "1 OR 2", "1 OR 2", 50},
+                                {"not", "1 NOT 2", "1 NOT 2", 50},
+                                {"phrase", "\"1 2\"", "\"1 2\"", 1},
+                                {"near", "1 NEAR 2", "NEAR(1 2, 7)", 8},
+                                {"prefix", "P*", "P*", 1}};
+
+std::string FillIn(std::string_view pattern, const std::string& first, const std::string& second) {
+    std::string query;
+    for (const char c : pattern)
+        query += c == '1'   ? first
+                 : c == '2' ? second
+                 : c == 'P' ? first.substr(0, 3)
+                            : std::string(1, c);
+    return query;
+}
+
+bool IsOperator(const std::string& word) {
+    return word == "and" || word == "or" || word == "not" || word == "near" || word == "thru";
+}
+
+struct Queries {
+    std::vector<std::string> ours;
+    std::vector<std::string> theirs;
+};
+
+// Words are drawn from the running text, so "the" and "of" come up as often as they do there.
+Queries DrawQueries(const QueryKind& kind, const Words& words) {
+    std::mt19937 random(1);
+    Queries queries;
+    while (queries.ours.size() < kQueriesPerKind) {
+        const size_t at = random() % (words.size() - kind.maxGap);
+        const std::string& first = words[at];
+        const std::string& second = words[at + 1 + random() % kind.maxGap];
+        if (first == second || IsOperator(first) || IsOperator(second)) continue;
+        queries.ours.push_back(FillIn(kind.ours, first, second));
+        queries.theirs.push_back(FillIn(kind.theirs, first, second));
+    }
+    return queries;
+}
+
+// Our index, inside a file store as it is in a title.
+class OurIndex {
+public:
+    OurIndex(const std::string& path, const std::vector<std::string>& documents) {
+        IndexWriter writer;
+        for (size_t topic = 0; topic < documents.size(); ++topic)
+            writer.AddText(static_cast<int32_t>(topic), documents[topic]);
+        FileSysPtr store = FsCreateSystem(*FmFromPath(path));
+        Require(store && FsWriteWholeFile(*store, kIndexFileName, writer.Build()) == kOk &&
+                    FsCloseSystem(std::move(store)) == kOk,
+                "our index is written");
+        index_ =
+            FtsOpenIndex(nullptr, path + '!' + std::string(kIndexFileName), nullptr, 0, &error_);
+        Require(index_ != nullptr, "our index opens");
+    }
+
+    TopicNumbers Match(const std::string& query) {
+        const auto tree = FtsParseQuery({.text = query, .breakers = &breakers_}, &error_);
+        const HitListPtr list =
+            tree ? FtsSearch(*index_, *tree, kSearchIndexOrder | kSearchInMemory, nullptr)
+                 : nullptr;
+        Require(list && error_.code == kOk, "our search succeeds");
+        return TopicsOf(list.get());
+    }
+
+private:
+    const BreakerTable breakers_ = AllBreakers();
+    ErrorRecord error_;
+    FtsIndexPtr index_;
+};
+
+double ProcessMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    Require(false, "the system reports our memory");
+    return 0;
+}
+
+// How far the resident memory rises while our engine answers all the queries.
+double PeakMegabytesAboveIdle(OurIndex& index, const std::vector<Queries>& kinds) {
+    malloc_trim(0);  // or the searches would reuse what building the index has freed
+    std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark
+    const double idle = ProcessMegabytes("VmRSS:");
+    for (const Queries& queries : kinds) {
+        for (const std::string& query : queries.ours) index.Match(query);
+    }
+    return ProcessMegabytes("VmHWM:") - idle;
+}
+
+// Our time over theirs.
+double CompareKind(const std::string& name, const Queries& queries, OurIndex& ours,
+                   Fts5Index& theirs) {
+    for (size_t i = 0; i < kQueriesPerKind; ++i)
+        Require(ours.Match(queries.ours[i]) == theirs.Match(queries.theirs[i]),
+                "both find the same for " + queries.ours[i]);
+
+    const std::vector<double> times =
+        MedianMilliseconds({[&] {
+                                for (const std::string& query : queries.ours) ours.Match(query);
+                            },
+                            [&] {
+                                for (const std::string& query : queries.theirs) theirs.Match(query);
+                            }},
+                           5);
+    PrintRow(name + " query, ours", times[0] * 1000 / kQueriesPerKind, "us");
+    PrintRow(name + " query, FTS5", times[1] * 1000 / kQueriesPerKind, "us");
+    PrintRow(name + " query, ours over FTS5", times[0] / times[1], "");
+    return times[0] / times[1];
+}
+
+void Run() {
+    const TempDir folder;
+    const Words words = ReadGlossWords();
+    const std::vector<std::string> documents = JoinIntoDocuments(words);
+    std::vector<Queries> queries;
+    for (const QueryKind& kind : kKinds) queries.push_back(DrawQueries(kind, words));
+
+    OurIndex ours(folder.File("ours.t14"), documents);
+    PrintRow("our peak memory above idle", PeakMegabytesAboveIdle(ours, queries), "MB");
+    Fts5Index theirs(folder.File("theirs.db"), documents);
+    PrintRow("index size, ours", std::filesystem::file_size(folder.File("ours.t14")) / kMegabyte,
+             "MB");
+    PrintRow("index size, FTS5", std::filesystem::file_size(folder.File("theirs.db")) / kMegabyte,
+             "MB");
+
+    double product = 1;
+    for (size_t i = 0; i < std::size(kKinds); ++i)
+        product *= CompareKind(kKinds[i].name, queries[i], ours, theirs);
+    PrintRatio("search-vs-fts5", std::pow(product, 1.0 / std::size(kKinds)));
+}
+
+const Benchmark benchmark("search-vs-fts5", Run);
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Indexes that are worked out by hand, so that reader and writer cannot share a misreading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/test_index.h"
+
+namespace {
+
+using Hits = std::vector<HitOccurrence>;
+
+constexpr size_t NodeAt(size_t number) { return 2048 + 4096 * number; }
+
+void Put(Bytes& file, size_t offset, const Bytes& bytes) {
+    std::copy(bytes.begin(), bytes.end(), file.begin() + offset);
+}
+
+// Packs a text of 0s and 1s, highest bit first.
+Bytes Bits(std::string text) {
+    std::erase(text, ' ');
+    Bytes bytes((text.size() + 7) / 8);
+    for (size_t i = 0; i < text.size(); ++i) bytes[i / 8] |= (text[i] == '1') << (7 - i % 8);
+    return bytes;
+}
+
+// Version 8, one leaf, with fields, weights and all that an occurrence can have.
+Bytes OneLeafIndex() {
+    Bytes file(NodeAt(1));
+    Put(file, 0, {0, 0, 8, 0, 42, 0, 0, 0, 0, 0, 0, 0, 0x1D, 1, 0, 0, 0, 0, 1, 0});
+    Put(file, 24, {2, 2});        // word steps: exponential above 2^2. Counts and runs are unary.
+    Put(file, 30, {1, 7, 1, 3});  // offset steps in 8 bits, lengths in 4
+    Put(file, NodeAt(0), {2, 0, 0x83, 'c', 'a', 't', 15, 2});
+    Put(file, NodeAt(0) + 8,
+        Bits("0 01 00010 10"              // counts follow; topic steps exponential; two topics
+             "011 0000000001000000 10"    // topic 3, weight 64, two occurrences
+             "011 00001010 110 0011"      // word 3, offset 10, two of length 3
+             "1000 00011101"              // word 8, offset 40
+             "001 0000000100000000 0"     // topic 5, weight 256, one occurrence
+             "110000 00100001 0 0100"));  // word 8, offset 33, all the rest of length 4
+    Put(file, NodeAt(0) + 21, {0xB1, 's', 9, 7});
+    Put(file, NodeAt(0) + 25,
+        Bits("1 1 00011 0"                 // one in each topic; topic steps in 4 bits; one topic
+             "0101 0000000000000001"       // topic 5, weight 1
+             "110001 00100110 0 0100 000"  // word 9, offset 38, length 4
+             "000000 11111111"));
+    Put(file, NodeAt(1) - 4, {0xFF, 0xFF, 0xFF, 0xFF});
+    return file;
+}
+
+// Version 7, topics only. The bits of "ant" run from leaf 0 into leaf 1; node 2 is the root.
+Bytes TwoLevelIndex() {
+    Bytes file(NodeAt(3));
+    Put(file, 0, {0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0});
+    Put(file, NodeAt(0), {0xF2, 0x0F});
+    Put(file, NodeAt(0) + 0xFF2, {0, 3, 'a', 'n', 't', 0b1'00'10'111, 0, 0, 0, 0, 1, 0, 0, 0});
+    Put(file, NodeAt(1), {3, 0, 0b10'110'000, 0x83, 'a', 'p', 'e', 0b1'00'0'10'00, 0xFF});
+    Put(file, NodeAt(2) - 4, {0xFF, 0xFF, 0xFF, 0xFF});
+    Put(file, NodeAt(2), {2, 0, 0x83, 'a', 'n', 't', 0, 0x92, 'p', 'e', 0x81, 0x00, 0xFF});
+    return file;
+}
+
+// Counts the reads, and from `failAt` on refuses them.
+struct ReadWatch {
+    static Status Ask(uintptr_t data, ErrorRecord*) {
+        auto& watch = *reinterpret_cast<ReadWatch*>(data);
+        return ++watch.reads >= watch.failAt ? watch.code : kOk;
+    }
+
+    int reads = 0;
+    int failAt = INT32_MAX;
+    Status code = kFtsInterrupted;
+};
+
+TEST(IndexFormat, OneLeafIsSearchedWithoutFurtherReads) {
+    ReadWatch watch;
+    TestIndex index(OneLeafIndex(), ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+    const HitListPtr cats = index.Search("cat");
+    EXPECT_EQ(FtsHitListIndexCount(cats.get()), 42u);
+    ASSERT_EQ(TopicsOf(cats.get()), (TopicNumbers{3, 5}));
+    EXPECT_EQ(OccurrencesOf(cats.get(), 0), (Hits{{10, 3}, {40, 3}}));
+    EXPECT_EQ(OccurrencesOf(index.Search("\"cat cats\"").get(), 0), (Hits{{33, 4}, {38, 4}}));
+    EXPECT_EQ(index.Topics("VFLD 7 cat*"), TopicNumbers{5});
+    EXPECT_EQ(index.Topics("VFLD 7 cat"), TopicNumbers{});
+    EXPECT_EQ(index.Topics("cat", kSearchWeighted), (TopicNumbers{5, 3}));
+    EXPECT_EQ(watch.reads, 2);
+}
+
+TEST(IndexFormat, AnEntryRunsOnIntoTheNextLeaf) {
+    TestIndex index(TwoLevelIndex());
+    EXPECT_EQ(index.Topics("ant"), (TopicNumbers{4, 7}));
+    EXPECT_EQ(index.Topics("ape"), TopicNumbers{1});
+    EXPECT_EQ(index.Topics("*e"), TopicNumbers{1});
+    EXPECT_EQ(index.Topics("a* NOT ape"), (TopicNumbers{4, 7}));
+    EXPECT_EQ(index.Topics("zebra"), TopicNumbers{});
+}
+
+TEST(IndexFormat, DamageGivesACode) {
+    const struct {
+        const char* what;
+        Bytes (*file)();
+        size_t offset;
+        Bytes bytes;
+        Status code = kFtsInconsistent;
+    } cases[] = {
+        {"first word", OneLeafIndex, 0, {1}, kFtsBadVersion},
+        {"version", OneLeafIndex, 2, {9}, kFtsBadVersion},
+        {"root beyond the file", OneLeafIndex, 14, {1}},
+        {"no levels", OneLeafIndex, 18, {0}},
+        {"endless levels", TwoLevelIndex, 18, {0xFF, 0x7F}},
+        {"unknown coder", OneLeafIndex, 24, {3}},
+        {"coder too wide", OneLeafIndex, 31, {32}},
+        {"first entry beyond the node", OneLeafIndex, NodeAt(0), {1, 0x10}},
+        {"prefix of no word", OneLeafIndex, NodeAt(0) + 2, {0x93}},
+        {"entry longer than its leaf", OneLeafIndex, NodeAt(0) + 6, {0x90, 0}},
+        {"entry shorter than its head", OneLeafIndex, NodeAt(0) + 6, {1}},
+        {"child beyond the file", TwoLevelIndex, NodeAt(2) + 6, {9}},
+        {"bits past the last leaf", TwoLevelIndex, NodeAt(1) - 4, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"leaves in a circle", TwoLevelIndex, NodeAt(2) - 4, {0, 0, 0, 0}}};
+    for (const auto& damage : cases) {
+        Bytes file = damage.file();
+        Put(file, damage.offset, damage.bytes);
+        TestIndex index(file);
+        EXPECT_FALSE(index.Search("*t")) << damage.what;
+        EXPECT_EQ(index.error.code, damage.code) << damage.what;
+    }
+}
+
+TEST(IndexFormat, TheAbortCallbackEndsASearchWithOrWithoutItsResult) {
+    ReadWatch watch;
+    TestIndex index(TwoLevelIndex(), ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+    watch = {.failAt = 2};
+    EXPECT_EQ(index.Topics("ape OR ant"), TopicNumbers{1});
+    EXPECT_EQ(index.error.code, kFtsInterrupted);
+
+    watch = {.failAt = 2, .code = 77};
+    EXPECT_FALSE(index.Search("ape OR ant"));
+    EXPECT_EQ(index.error.code, 77);
+
+    // The second operand is not even read.
+    watch = {.failAt = 2};
+    EXPECT_EQ(index.Topics("apa AND ant"), TopicNumbers{});
+    EXPECT_EQ(index.error.code, kOk);
+}
+
+// Each filler size puts the ends of the entries at other places around the end of the first leaf.
+TEST(IndexFormat, WrittenEntriesMayEndAnywhereNearTheEndOfALeaf) {
+    const std::string longWord(200, 'z');
+    for (const uint16_t version : {7, 8}) {
+        for (int32_t filler = 4030; filler < 4095; ++filler) {
+            IndexWriter writer({.version = version, .contents = 0, .topicStepCoder = Coder{}});
+            writer.AddText(filler * 8, "a");
+            writer.AddText(1,
+                           "abcdefg abcdefghijklmnopqrstuv b " + longWord + ' ' + longWord + 'z');
+            TestIndex index(writer.Build());
+            ASSERT_EQ(index.Topics("a"), TopicNumbers{filler * 8});
+            ASSERT_EQ(index.Topics("abcdefg *uv b " + longWord + 'z'), TopicNumbers{1}) << filler;
+        }
+    }
+}
+
+}  // namespace
