@@ -37,12 +37,12 @@ Bytes OneLeafIndex() {
              "1000 00011101"              // word 8, offset 40
              "001 0000000100000000 0"     // topic 5, weight 256, one occurrence
              "110000 00100001 0 0100"));  // word 8, offset 33, all the rest of length 4
-    Put(file, NodeAt(0) + 21, {0xB1, 's', 9, 7});
+    Put(file, NodeAt(0) + 21, {0xB1, 's', 8, 7});
     Put(file, NodeAt(0) + 25,
-        Bits("1 1 00011 0"                 // one in each topic; topic steps in 4 bits; one topic
-             "0101 0000000000000001"       // topic 5, weight 1
-             "110001 00100110 0 0100 000"  // word 9, offset 38, length 4
-             "000000 11111111"));
+        Bits("1 1 00011 0"               // one in each topic; topic steps in 4 bits; one topic
+             "0101 0000000000000001"     // topic 5, weight 1
+             "110001 00100110 0 0100 0"  // word 9, offset 38, length 4
+             "11111111"));               // no further entry
     Put(file, NodeAt(1) - 4, {0xFF, 0xFF, 0xFF, 0xFF});
     return file;
 }

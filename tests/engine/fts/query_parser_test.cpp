@@ -52,7 +52,7 @@ TEST_F(QueryParser, GroupsFromTheLeftUnlessBracketsOrQuotesSayOtherwise) {
                    "b",
                    "(a | b)"},
                   {"in 1990.", "(in & 1990)"},
-                  {"nurs* ?? \"a *\"", "((nurs* & ??) & (a + *))"},
+                  {"nurs* ? \"a *\"", "((nurs* & ?) & (a + *))"},
                   {"a VFLD 3 b vfld\t0 c", "((a & b@3) & c)"},
                   {"ponies DTYPE 5 ponies", "(ponies & poni)"},
                   {"VFLD 2 m THRU c", "c..m@2"},
