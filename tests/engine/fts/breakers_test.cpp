@@ -126,7 +126,7 @@ TEST_F(Breakers, MakeTheStoredKeysOfValues) {
         // 4 * 146,097 + 3 * 36,524 days for the centuries, 36,160 for years 0 to 98, and 365.
         {FBreakDate, "12/31/1999", "2506730485"},
         {FBreakDate, "1999", "2506730485"},
-        {FBreakDate, "2/0/2000", "2506730911"},
+        {FBreakDate, "2/0/2000", "2506730545"},
         {FBreakDate, "2:29:2000", "2506730545"},
         {FBreakDate, "1B", "1496268"},
         {FBreakDate, "11734883", "20000\0"s},
