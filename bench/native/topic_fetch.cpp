@@ -1,4 +1,5 @@
-// Finding a topic by its context string must cost about the same in a large title as in a small one.
+// Finding a topic by its context string must cost about the same in a large title as in a small
+// one.
 #include <random>
 #include <string>
 #include <vector>
@@ -14,9 +15,7 @@ constexpr int kSmallTitle = 1000;
 constexpr int kLargeTitle = 13000;
 constexpr int kFetches = 5000;
 
-std::string ContextOf(int topic) {
-    return "job_" + std::to_string(topic);
-}
+std::string ContextOf(int topic) { return "job_" + std::to_string(topic); }
 
 // Made-up words, a few of which are much more frequent than the rest, as in real text.
 std::string RandomText(std::mt19937& random, int words) {

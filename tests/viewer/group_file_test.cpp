@@ -62,7 +62,15 @@ TEST_F(GroupFile, HoldsTheLargestAndTheEmptiestGroup) {
 TEST_F(GroupFile, RangeFormHoldsEveryItemFromLowestToHighest) {
     const auto range = [](uint32_t bytes, uint32_t highest, uint32_t count) {
         ByteWriter file;
-        return file.U16(0x3333).U16(9).U32(bytes).U32(highest).U32(5).U32(count).U32(30).U16(1).Release();
+        return file.U16(0x3333)
+            .U16(9)
+            .U32(bytes)
+            .U32(highest)
+            .U32(5)
+            .U32(count)
+            .U32(30)
+            .U16(1)
+            .Release();
     };
     const GroupPtr group = Load(range(0, 20, 16));
     ASSERT_TRUE(group);

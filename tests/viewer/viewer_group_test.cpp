@@ -82,7 +82,8 @@ TEST_F(Groups, SearchGivesItsTopicsAsHitsAndAsASet) {
 TEST_F(Groups, SearchWithinAGroupStaysInsideIt) {
     EXPECT_EQ(TopicsOf(Search("two", 0, Search("seven").get())), (Topics{0, 14}));
     EXPECT_EQ(TopicsOf(Search("two", 0, Search("eleven").get())), Topics{});
-    EXPECT_EQ(TopicsOf(Search("three", 0, ViewerGroupOpen(title_.Get(), "chosen").get())), Topics{9});
+    EXPECT_EQ(TopicsOf(Search("three", 0, ViewerGroupOpen(title_.Get(), "chosen").get())),
+              Topics{9});
     EXPECT_FALSE(Search("two", 0, ViewerGroupCreate().get()));
 }
 
@@ -123,7 +124,8 @@ TEST_F(Groups, ComeFromOneTopicFromAFileOrFromASet) {
 TEST_F(Groups, ComeFromASearchOfAKeywordList) {
     Status error = kErrBusy;
     const auto search = [&](std::string_view list, std::string_view query) {
-        return ViewerWordWheelToGroup(ViewerWordWheelOpen(title_.Get(), list).get(), 0, query, error);
+        return ViewerWordWheelToGroup(ViewerWordWheelOpen(title_.Get(), list).get(), 0, query,
+                                      error);
     };
     EXPECT_EQ(ItemsOf(search("WORDS", "one").get()), (Topics{0, 1}));
     EXPECT_EQ(error, kOk);

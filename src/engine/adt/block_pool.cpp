@@ -14,7 +14,8 @@ constexpr size_t kBlockOverhead = 12;
 constexpr size_t kPieceAlignment = 4;
 
 bool AddBlock(BlockPool& pool) {
-    MemoryBlock block = pool.blocks.size() < pool.blockLimit ? BlockAlloc(pool.blockBytes) : nullptr;
+    MemoryBlock block =
+        pool.blocks.size() < pool.blockLimit ? BlockAlloc(pool.blockBytes) : nullptr;
     if (!block) return false;
     pool.blocks.push_back(std::move(block));
     return true;
@@ -36,7 +37,8 @@ uint8_t* TakePiece(BlockPool& pool, size_t size) {
 
 MemoryBlock BlockAlloc(size_t bytes) { return MemoryBlock(new (std::nothrow) uint8_t[bytes]()); }
 
-BlockPoolPtr BlockPoolCreate(size_t blockBytes, size_t elementSize, size_t blockLimit, bool threaded) {
+BlockPoolPtr BlockPoolCreate(size_t blockBytes, size_t elementSize, size_t blockLimit,
+                             bool threaded) {
     if (blockBytes > kMaxBlockBytes) return nullptr;
     auto pool = std::make_unique<BlockPool>();
     pool->blockBytes = blockBytes;
@@ -90,7 +92,9 @@ void* BlockPoolCopy(BlockPool* pool, ByteSpan data, size_t headerBytes) {
     return piece;
 }
 
-void* BlockPoolFirstFree(const BlockPool* pool) { return pool && pool->threaded ? pool->free : nullptr; }
+void* BlockPoolFirstFree(const BlockPool* pool) {
+    return pool && pool->threaded ? pool->free : nullptr;
+}
 
 void* BlockPoolAlloc(BlockPool* pool) {
     return pool && pool->elementSize > 0 ? TakePiece(*pool, pool->elementSize) : nullptr;

@@ -24,12 +24,15 @@ GroupPtr Compacted(GroupPtr group) {
 
 uint8_t BitOf(uint32_t item) { return static_cast<uint8_t>(1 << item % 8); }
 
-uint8_t ByteAt(const Group& group, size_t index) { return index < group.bits.size() ? group.bits[index] : 0; }
+uint8_t ByteAt(const Group& group, size_t index) {
+    return index < group.bits.size() ? group.bits[index] : 0;
+}
 
 }  // namespace
 
 Status GroupCheck(const Group* group) {
-    const bool sound = group && group->magic == kGroupMagic && group->version >= kGroupOldestVersion && group->version <= kGroupVersion;
+    const bool sound = group && group->magic == kGroupMagic &&
+                       group->version >= kGroupOldestVersion && group->version <= kGroupVersion;
     return sound ? kOk : kFtsFailed;
 }
 
@@ -53,11 +56,13 @@ GroupPtr GroupAlloc(uint32_t vectorBytes, uint32_t sizeInItems, Status* code) {
 
 GroupPtr GroupAllocForPair(const Group* a, const Group* b, Status* code) {
     if (GroupCheck(a) != kOk || GroupCheck(b) != kOk) return Refuse(kFtsBadVersion, code);
-    return GroupAlloc(std::max(a->bits.size(), b->bits.size()), std::max(a->sizeInItems, b->sizeInItems), code);
+    return GroupAlloc(std::max(a->bits.size(), b->bits.size()),
+                      std::max(a->sizeInItems, b->sizeInItems), code);
 }
 
 GroupPtr GroupFromBytes(ByteSpan bytes, uint32_t sizeInItems) {
-    GroupPtr group = GroupAlloc(bytes.size(), sizeInItems != 0 ? sizeInItems : bytes.size() * 8, nullptr);
+    GroupPtr group =
+        GroupAlloc(bytes.size(), sizeInItems != 0 ? sizeInItems : bytes.size() * 8, nullptr);
     if (group) std::copy(bytes.begin(), bytes.end(), group->bits.begin());
     return Compacted(std::move(group));
 }
@@ -107,14 +112,16 @@ Status GroupCompact(Group* group) {
 GroupPtr GroupUnion(const Group* a, const Group* b, Status* code) {
     GroupPtr result = GroupAllocForPair(a, b, code);
     if (!result) return nullptr;
-    for (size_t i = 0; i < result->bits.size(); ++i) result->bits[i] = ByteAt(*a, i) | ByteAt(*b, i);
+    for (size_t i = 0; i < result->bits.size(); ++i)
+        result->bits[i] = ByteAt(*a, i) | ByteAt(*b, i);
     return Compacted(std::move(result));
 }
 
 GroupPtr GroupIntersection(const Group* a, const Group* b, Status* code) {
     GroupPtr result = GroupAllocForPair(a, b, code);
     if (!result) return nullptr;
-    for (size_t i = 0; i < result->bits.size(); ++i) result->bits[i] = ByteAt(*a, i) & ByteAt(*b, i);
+    for (size_t i = 0; i < result->bits.size(); ++i)
+        result->bits[i] = ByteAt(*a, i) & ByteAt(*b, i);
     return Compacted(std::move(result));
 }
 

@@ -33,9 +33,10 @@ std::optional<uint32_t> SpelledOutHash(std::string_view name) {
 }  // namespace
 
 bool HashIsValidName(std::string_view name) {
-    return !name.empty() && name.front() != '!' && std::all_of(name.begin(), name.end(), [](char c) {
-        return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '!' || c == '.' || c == '_';
-    });
+    return !name.empty() && name.front() != '!' &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '!' || c == '.' || c == '_';
+           });
 }
 
 uint32_t HashName(std::string_view name) {

@@ -99,15 +99,18 @@ private:
     void NoteCheckpoints() {
         while (!checkpoints_.empty() && checkpoints_.front().inputOffset <= position_) {
             out_.MarkNextToken(checkpoints_.front());
-            literalsEnd_ = std::max(literalsEnd_, position_ + std::max<size_t>(checkpoints_.front().length, 1));
+            literalsEnd_ = std::max(literalsEnd_,
+                                    position_ + std::max<size_t>(checkpoints_.front().length, 1));
             checkpoints_ = checkpoints_.subspan(1);
         }
     }
 
     void WriteToken() {
         LzMatch match = Enter(position_);
-        if (!checkpoints_.empty()) match.length = std::min(match.length, checkpoints_.front().inputOffset - position_);
-        if (match.length < kLzMinLength || out_.Room() < sizeof(uint16_t)) return out_.Literal(source_[position_++]);
+        if (!checkpoints_.empty())
+            match.length = std::min(match.length, checkpoints_.front().inputOffset - position_);
+        if (match.length < kLzMinLength || out_.Room() < sizeof(uint16_t))
+            return out_.Literal(source_[position_++]);
         out_.Reference(match);
         for (size_t i = 1; i < match.length; ++i) Enter(position_ + i);
         position_ += match.length;
@@ -115,7 +118,8 @@ private:
 
     // The last bytes of the input are too few to compare, and stay literals like a checkpoint's.
     LzMatch Enter(size_t position) {
-        if (position >= literalsEnd_ && source_.size() - position > kLzMaxLength) return finder_.LzFindMatch(position);
+        if (position >= literalsEnd_ && source_.size() - position > kLzMaxLength)
+            return finder_.LzFindMatch(position);
         finder_.Exclude(position);
         return {};
     }
@@ -139,8 +143,8 @@ Bytes LzCompressLarge(int32_t startArgument, ByteSpan source, Status* status) {
     return Compressor(source, 0, {}).Run(startArgument, "Large Compressing . . . ", status);
 }
 
-Bytes LzCompressCheckpoints(int32_t startArgument, ByteSpan source, size_t capacity, size_t* consumed,
-                            std::span<LzCheckpoint> checkpoints, Status* status) {
+Bytes LzCompressCheckpoints(int32_t startArgument, ByteSpan source, size_t capacity,
+                            size_t* consumed, std::span<LzCheckpoint> checkpoints, Status* status) {
     Compressor compressor(source, capacity, checkpoints);
     Bytes stream = compressor.Run(startArgument, "Compressing . . . ", status);
     if (consumed) *consumed = compressor.Consumed();

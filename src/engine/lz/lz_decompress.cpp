@@ -37,7 +37,8 @@ size_t LzDecompress(ByteSpan source, std::span<uint8_t> destination) {
         }
         const LzMatch match = LzMatch::FromWord(in.U16());
         if (!in.Ok() || match.distance > written) break;
-        written += CopyMatch(&destination[written], destination.size() - written, match, in.Remaining() >= kAmpleInput);
+        written += CopyMatch(&destination[written], destination.size() - written, match,
+                             in.Remaining() >= kAmpleInput);
     }
     return written;
 }

@@ -11,15 +11,19 @@ uint64_t StoredDistance(uint64_t index, uint16_t flagBit) {
 
 }  // namespace
 
-bool LzPatch(std::span<uint8_t> stream, const LzCheckpoint& checkpoint, size_t offset, uint32_t value) {
+bool LzPatch(std::span<uint8_t> stream, const LzCheckpoint& checkpoint, size_t offset,
+             uint32_t value) {
     const Bytes patch = ByteWriter().U32(value).Release();
-    const auto target = [&](uint64_t i) { return checkpoint.outputPosition + StoredDistance(offset + i, checkpoint.flagBit); };
+    const auto target = [&](uint64_t i) {
+        return checkpoint.outputPosition + StoredDistance(offset + i, checkpoint.flagBit);
+    };
     if (offset >= stream.size() || target(patch.size() - 1) >= stream.size()) return false;
     for (size_t i = 0; i < patch.size(); ++i) stream[target(i)] = patch[i];
     return true;
 }
 
-bool LzPatchFile(FsFile& file, int32_t outputBase, size_t offset, uint16_t flagBit, uint32_t value, bool keepPosition) {
+bool LzPatchFile(FsFile& file, int32_t outputBase, size_t offset, uint16_t flagBit, uint32_t value,
+                 bool keepPosition) {
     const Bytes patch = ByteWriter().U32(value).Release();
     const int32_t position = FsTell(file);
     bool written = outputBase >= 0 && offset <= INT32_MAX;

@@ -20,13 +20,15 @@ LzMatch LzMatchFinder::LzFindMatch(size_t position) {
     while (Node* other = *link) {
         const size_t length = CommonLength(other->position, position);
         if (length > best.length) {
-            best = {.length = std::min(length, kLzMaxLength), .distance = position - other->position};
+            best = {.length = std::min(length, kLzMaxLength),
+                    .distance = position - other->position};
         }
         if (length > kLzMaxLength) {
             Replace(*other, node);  // as good for every later match, and nearer
             return best;
         }
-        const auto difference = static_cast<int8_t>(input_[position + length] - input_[other->position + length]);
+        const auto difference =
+            static_cast<int8_t>(input_[position + length] - input_[other->position + length]);
         link = &other->children[difference < 0];
     }
     Attach(link, &node);

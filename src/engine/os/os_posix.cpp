@@ -59,7 +59,8 @@ template <typename Byte, typename Call>
 int64_t Transfer(intptr_t file, int64_t offset, std::span<Byte> bytes, Call call) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t moved = call(static_cast<int>(file), bytes.data() + done, bytes.size() - done, offset + done);
+        const ssize_t moved =
+            call(static_cast<int>(file), bytes.data() + done, bytes.size() - done, offset + done);
         if (moved == 0) break;
         if (moved < 0 && errno != EINTR) return -1;
         if (moved > 0) done += moved;
@@ -86,12 +87,15 @@ OsError OsLastError() {
 }
 
 OsFile OsFile::Open(const std::string& path, OsAccess access, OsSharing) {
-    const int mode = access == OsAccess::kRead ? O_RDONLY : access == OsAccess::kWrite ? O_WRONLY : O_RDWR;
+    const int mode = access == OsAccess::kRead    ? O_RDONLY
+                     : access == OsAccess::kWrite ? O_WRONLY
+                                                  : O_RDWR;
     return OsFile(open(RealPath(path).c_str(), mode | O_CLOEXEC));
 }
 
 OsFile OsFile::Create(const std::string& path, bool readOnly) {
-    return OsFile(open(RealPath(path).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, readOnly ? 0444 : 0666));
+    return OsFile(open(RealPath(path).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC,
+                       readOnly ? 0444 : 0666));
 }
 
 int64_t OsFile::ReadAt(int64_t offset, std::span<uint8_t> buffer) const {
@@ -125,7 +129,8 @@ std::optional<uint64_t> OsLastWriteTime(const std::string& path) {
     constexpr uint64_t kStepsPerSecond = 10'000'000;
     struct stat info;
     if (stat(RealPath(path).c_str(), &info) != 0) return std::nullopt;
-    return (info.st_mtim.tv_sec + kSecondsFrom1601To1970) * kStepsPerSecond + info.st_mtim.tv_nsec / 100;
+    return (info.st_mtim.tv_sec + kSecondsFrom1601To1970) * kStepsPerSecond +
+           info.st_mtim.tv_nsec / 100;
 }
 
 std::optional<std::string> OsMakeTempFile(const std::string& prefix) {

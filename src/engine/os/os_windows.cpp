@@ -13,12 +13,15 @@ namespace {
 
 HANDLE AsHandle(intptr_t file) { return reinterpret_cast<HANDLE>(file); }
 
-intptr_t OpenHandle(const std::string& path, DWORD access, DWORD sharing, DWORD disposition, DWORD attributes) {
-    return reinterpret_cast<intptr_t>(CreateFileA(path.c_str(), access, sharing, nullptr, disposition, attributes, nullptr));
+intptr_t OpenHandle(const std::string& path, DWORD access, DWORD sharing, DWORD disposition,
+                    DWORD attributes) {
+    return reinterpret_cast<intptr_t>(
+        CreateFileA(path.c_str(), access, sharing, nullptr, disposition, attributes, nullptr));
 }
 
 DWORD AccessBits(OsAccess access) {
-    return (access != OsAccess::kWrite ? GENERIC_READ : 0) | (access != OsAccess::kRead ? GENERIC_WRITE : 0);
+    return (access != OsAccess::kWrite ? GENERIC_READ : 0) |
+           (access != OsAccess::kRead ? GENERIC_WRITE : 0);
 }
 
 DWORD SharingBits(OsSharing sharing) {
@@ -47,7 +50,8 @@ std::optional<std::string> AskForPath(Call call) {
 }
 
 unsigned __stdcall RunThread(void* argument) {
-    const std::unique_ptr<std::function<void()>> work(static_cast<std::function<void()>*>(argument));
+    const std::unique_ptr<std::function<void()>> work(
+        static_cast<std::function<void()>*>(argument));
     (*work)();
     return 0;
 }
@@ -70,11 +74,13 @@ OsError OsLastError() {
 }
 
 OsFile OsFile::Open(const std::string& path, OsAccess access, OsSharing sharing) {
-    return OsFile(OpenHandle(path, AccessBits(access), SharingBits(sharing), OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+    return OsFile(OpenHandle(path, AccessBits(access), SharingBits(sharing), OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL));
 }
 
 OsFile OsFile::Create(const std::string& path, bool readOnly) {
-    return OsFile(OpenHandle(path, AccessBits(OsAccess::kReadWrite), SharingBits(OsSharing::kDenyNone), CREATE_ALWAYS,
+    return OsFile(OpenHandle(path, AccessBits(OsAccess::kReadWrite),
+                             SharingBits(OsSharing::kDenyNone), CREATE_ALWAYS,
                              readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
 }
 
@@ -119,7 +125,8 @@ std::optional<uint64_t> OsLastWriteTime(const std::string& path) {
 }
 
 std::optional<std::string> OsMakeTempFile(const std::string& prefix) {
-    const std::string folder = AskForPath([](char* path) { return GetTempPathA(MAX_PATH, path); }).value_or(".");
+    const std::string folder =
+        AskForPath([](char* path) { return GetTempPathA(MAX_PATH, path); }).value_or(".");
     char path[MAX_PATH];
     if (GetTempFileNameA(folder.c_str(), prefix.c_str(), 0, path) == 0) return std::nullopt;
     return path;
@@ -128,7 +135,8 @@ std::optional<std::string> OsMakeTempFile(const std::string& prefix) {
 const char kOsPathSeparator = '\\';
 
 std::optional<std::string> OsFullPath(const std::string& path) {
-    return AskForPath([&](char* full) { return GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr); });
+    return AskForPath(
+        [&](char* full) { return GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr); });
 }
 
 std::string OsUpperCase(std::string text) {
@@ -144,12 +152,14 @@ bool OsSetCurrentFolder(const std::string& folder) { return SetCurrentDirectoryA
 
 bool OsSelectDrive(char letter) {
     const std::string drive{AsciiUpper(letter), ':'};
-    return OsUpperCase(OsCurrentFolder().value_or("")).starts_with(drive) || OsSetCurrentFolder(drive);
+    return OsUpperCase(OsCurrentFolder().value_or("")).starts_with(drive) ||
+           OsSetCurrentFolder(drive);
 }
 
 std::optional<std::string> OsOwnModulePath() {
     HMODULE module = nullptr;
-    constexpr DWORD kByAddress = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    constexpr DWORD kByAddress =
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
     if (!GetModuleHandleExA(kByAddress, &kOsPathSeparator, &module)) return std::nullopt;
     return AskForPath([&](char* path) { return GetModuleFileNameA(module, path, MAX_PATH); });
 }
@@ -159,7 +169,9 @@ std::optional<std::string> OsWindowsFolder() {
 }
 
 std::optional<std::string> OsSearchPath(const std::string& name) {
-    const auto found = AskForPath([&](char* path) { return SearchPathA(nullptr, name.c_str(), nullptr, MAX_PATH, path, nullptr); });
+    const auto found = AskForPath([&](char* path) {
+        return SearchPathA(nullptr, name.c_str(), nullptr, MAX_PATH, path, nullptr);
+    });
     return found && OsFileExists(*found) ? found : std::nullopt;
 }
 
@@ -195,7 +207,9 @@ bool OsStartThread(std::function<void()> work) {
 
 struct OsMutex::Native : CRITICAL_SECTION {};
 
-OsMutex::OsMutex() : native_(std::make_unique<Native>()) { InitializeCriticalSection(native_.get()); }
+OsMutex::OsMutex() : native_(std::make_unique<Native>()) {
+    InitializeCriticalSection(native_.get());
+}
 OsMutex::~OsMutex() { DeleteCriticalSection(native_.get()); }
 void OsMutex::Lock() { EnterCriticalSection(native_.get()); }
 void OsMutex::Unlock() { LeaveCriticalSection(native_.get()); }

@@ -16,7 +16,8 @@ struct Transfer {
     void ReadChunk(int32_t count) {
         const int32_t wanted = std::min(count, total - bytesRead);
         Status status = kOk;
-        const int32_t read = BaggageRead(baggage.get(), std::span(buffer).subspan(bytesRead, wanted), &status);
+        const int32_t read =
+            BaggageRead(baggage.get(), std::span(buffer).subspan(bytesRead, wanted), &status);
         if (status == kOk) {
             if (read < wanted) total = bytesRead + read;
             bytesRead += read;
@@ -44,7 +45,8 @@ struct Transfer {
     std::atomic<Status> error = kOk;
     std::atomic<bool> closed = false;
 
-    // The worker waits here between chunks. Suspending it outright could stop it inside the store's lock.
+    // The worker waits here between chunks. Suspending it outright could stop it inside the store's
+    // lock.
     OsGate awake;
 
     OsMutex mutex;  // guards the baggage
@@ -76,11 +78,12 @@ void AsyncReadCloser::operator()(AsyncRead* closing) const {
     transfer.awake.Open();
 }
 
-AsyncReadPtr AsyncReadStart(TitleRecord* title, AsyncReadCallback callback, void* user, int32_t bytesNow,
-                            int32_t chunkSize, std::string_view name, bool inTitle, int32_t start,
-                            int32_t count, Status* error) {
+AsyncReadPtr AsyncReadStart(TitleRecord* title, AsyncReadCallback callback, void* user,
+                            int32_t bytesNow, int32_t chunkSize, std::string_view name,
+                            bool inTitle, int32_t start, int32_t count, Status* error) {
     BaggagePtr baggage = BaggageOpen(title, name, inTitle, error);
-    std::optional<Bytes> buffer = baggage ? BaggagePrepareRange(*baggage, start, count, *error) : std::nullopt;
+    std::optional<Bytes> buffer =
+        baggage ? BaggagePrepareRange(*baggage, start, count, *error) : std::nullopt;
     if (!buffer) return nullptr;
 
     AsyncReadPtr read(new AsyncRead);
@@ -93,7 +96,8 @@ AsyncReadPtr AsyncReadStart(TitleRecord* title, AsyncReadCallback callback, void
     transfer->baggage = std::move(baggage);
     transfer->ReadChunk(std::max(bytesNow, 0));
 
-    if (!transfer->baggage || OsStartThread([transfer] { AsyncReadThread(*transfer); })) return read;
+    if (!transfer->baggage || OsStartThread([transfer] { AsyncReadThread(*transfer); }))
+        return read;
     *error = kAsyncNoWorker;
     return nullptr;
 }
@@ -108,7 +112,8 @@ Status AsyncReadPause(AsyncRead* read, bool wake) {
     return kOk;
 }
 
-Status AsyncReadStatus(const AsyncRead* read, int32_t* bytesRead, int32_t* total, const uint8_t** buffer) {
+Status AsyncReadStatus(const AsyncRead* read, int32_t* bytesRead, int32_t* total,
+                       const uint8_t** buffer) {
     if (!read) return kErrBadArgument;
     const Transfer& transfer = *read->transfer;
     if (bytesRead) *bytesRead = transfer.bytesRead;

@@ -46,19 +46,25 @@ BTreePtr BtOpen(std::string_view name, FileSys& store, uint8_t flags, BtContext 
 
     header.flags |= kOpenedFlag;
     const bool readOnly = ((flags | header.flags) & (kFsWriteProtected | kFsReadOnly)) != 0;
-    return BTreePtr(new BTree{.header = std::move(header), .context = context, .file = std::move(file), .readOnly = readOnly});
+    return BTreePtr(new BTree{.header = std::move(header),
+                              .context = context,
+                              .file = std::move(file),
+                              .readOnly = readOnly});
 }
 
 BTreePtr BtCreate(std::string_view name, const BtParams& params) {
     const int32_t blockSize = params.blockSize != 0 ? params.blockSize : kDefaultBlockSize;
     const BtFormat format(params.format.empty() ? kDefaultFormat : params.format);
-    if (blockSize < kBtMinBlockSize || blockSize > INT16_MAX || !format.HasKnownKeyType() || params.format.size() > kBtMaxFormatLength) {
+    if (blockSize < kBtMinBlockSize || blockSize > INT16_MAX || !format.HasKnownKeyType() ||
+        params.format.size() > kBtMaxFormatLength) {
         return FsFail(kFsBadArgument, nullptr);
     }
     FsFilePtr file = FsCreateFile(params.store, name, params.flags);
     if (!file) return nullptr;
 
-    BTreePtr tree(new BTree{.header = {.flags = params.flags, .blockSize = static_cast<int16_t>(blockSize), .format = format},
+    BTreePtr tree(new BTree{.header = {.flags = params.flags,
+                                       .blockSize = static_cast<int16_t>(blockSize),
+                                       .format = format},
                             .file = std::move(file),
                             .changed = true});
     const Status status = WriteHeader(*tree);
@@ -74,7 +80,8 @@ Status BtCommit(BTree* tree) {
     if (!tree->changed) return FsSetError(kOk);
     Status status = BtFlushCache(*tree);
     if (status == kOk) status = WriteHeader(*tree);
-    if (status == kOk) status = FsFlushFile(*tree->file, tree->header.flags & kFsAligned ? kBtHeaderSize : 0);
+    if (status == kOk)
+        status = FsFlushFile(*tree->file, tree->header.flags & kFsAligned ? kBtHeaderSize : 0);
     tree->changed = status != kOk;
     tree->failure = status;
     return status;
@@ -87,7 +94,9 @@ Status BtFlush(BTree* tree) {
     return status;
 }
 
-Status BtAbandon(BTreePtr tree) { return tree ? Discard(tree.release()) : FsSetError(kFsBadArgument); }
+Status BtAbandon(BTreePtr tree) {
+    return tree ? Discard(tree.release()) : FsSetError(kFsBadArgument);
+}
 
 Status BtDestroy(std::string_view name, FileSys& store) { return FsUnlinkFile(store, name); }
 
@@ -105,7 +114,9 @@ void BtSetContext(BTree* tree, BtContext context) {
 
 BtContext BtGetContext(const BTree* tree) { return tree ? tree->context : BtContext(); }
 
-int32_t BtKeyLength(BtKey key, const BTree& tree) { return static_cast<int32_t>(tree.header.format.KeyLength(key)); }
+int32_t BtKeyLength(BtKey key, const BTree& tree) {
+    return static_cast<int32_t>(tree.header.format.KeyLength(key));
+}
 
 int32_t BtRecordSize(ByteSpan bytes, const BTree& tree) {
     ByteReader in(bytes);

@@ -49,12 +49,15 @@ Bytes BtBlock::Encode(size_t blockSize) const {
 }
 
 ByteSpan BtBlock::Value(int32_t index) const {
-    return ByteSpan(entries_).first(SizeBefore(index + 1)).subspan(slots_[index].start + slots_[index].keyLength);
+    return ByteSpan(entries_)
+        .first(SizeBefore(index + 1))
+        .subspan(slots_[index].start + slots_[index].keyLength);
 }
 
 void BtBlock::Insert(int32_t index, BtKey key, ByteSpan value, const BtFormat& format) {
     const Slot slot = MakeSlot(SizeBefore(index), key, format);
-    const Bytes entry = ByteWriter().Text(key).Zeros(slot.keyLength - slot.keySize).Append(value).Release();
+    const Bytes entry =
+        ByteWriter().Text(key).Zeros(slot.keyLength - slot.keySize).Append(value).Release();
     entries_.insert(entries_.begin() + slot.start, entry.begin(), entry.end());
     ShiftSlots(index, std::ssize(entry));
     slots_.insert(slots_.begin() + index, slot);

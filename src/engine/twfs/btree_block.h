@@ -34,10 +34,14 @@ public:
     ByteSpan Value(int32_t index) const;
 
     // The bytes of the entries before `index`, which may be Count().
-    size_t SizeBefore(int32_t index) const { return index < Count() ? slots_[index].start : entries_.size(); }
+    size_t SizeBefore(int32_t index) const {
+        return index < Count() ? slots_[index].start : entries_.size();
+    }
 
     // The child in front of key `index`; for Count(), the last child.
-    int16_t Child(int32_t index) const { return index == 0 ? firstChild : ByteReader(Value(index - 1)).I16(); }
+    int16_t Child(int32_t index) const {
+        return index == 0 ? firstChild : ByteReader(Value(index - 1)).I16();
+    }
 
     void Insert(int32_t index, BtKey key, ByteSpan value, const BtFormat& format);
     void Erase(int32_t index);

@@ -11,7 +11,8 @@ Status CheckKey(const BTree* tree, BtKey key) {
 
 Status CheckEntry(const BTree& tree, BtKey key, ByteSpan record) {
     if (BtRecordSize(record, tree) != std::ssize(record)) return kFsBadArgument;
-    return BtKeyLength(key, tree) + std::ssize(record) <= tree.header.blockSize / 2 ? kOk : kFsFailed;
+    return BtKeyLength(key, tree) + std::ssize(record) <= tree.header.blockSize / 2 ? kOk
+                                                                                    : kFsFailed;
 }
 
 Status Insert(BTree& tree, BtKey key, ByteSpan record) {

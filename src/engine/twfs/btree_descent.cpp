@@ -42,7 +42,8 @@ bool ChooseSpelling(const BTree& tree, const BtBlock& leaf, BtKey key, int32_t& 
 bool BtLeafScan(const BTree& tree, const BtBlock& leaf, BtKey key, int32_t& index) {
     index = CountLeading(leaf, [&](BtKey stored) { return BtCompareKeys(stored, key, tree) < 0; });
     if (index == leaf.Count() || BtCompareKeys(leaf.Key(index), key, tree) != 0) return false;
-    return tree.header.format.KeyType() != BtKeyType::kWeighted || ChooseSpelling(tree, leaf, key, index);
+    return tree.header.format.KeyType() != BtKeyType::kWeighted ||
+           ChooseSpelling(tree, leaf, key, index);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ Status BtEdit::Apply() {
 
     tree_.header = header_;
     tree_.changed = true;
-    for (Piece& piece : finished_) BtPutBlock(tree_, piece.number, std::move(piece.block), /*dirty=*/true);
+    for (Piece& piece : finished_)
+        BtPutBlock(tree_, piece.number, std::move(piece.block), /*dirty=*/true);
     return kOk;
 }
 
@@ -63,7 +64,8 @@ Status BtEdit::BtAllocBlock(int16_t& number) {
     }
     number = header_.firstFree;
     // A damaged list may run in a circle or into a block that is in use.
-    if (BtIsCached(tree_, number) || std::count(reused_.begin(), reused_.end(), number)) return kFsBadFormat;
+    if (BtIsCached(tree_, number) || std::count(reused_.begin(), reused_.end(), number))
+        return kFsBadFormat;
     std::array<uint8_t, sizeof(int16_t)> link;
     if (const Status status = BtReadBlock(tree_, number, link)) return status;
     header_.firstFree = ByteReader(link).I16();
@@ -92,7 +94,8 @@ Status BtEdit::Divide(Pieces& pieces) {
     for (size_t i = 0; i < pieces.size(); ++i) {
         while (!pieces[i].block.Fits(header_.blockSize)) {
             BtBlock& block = pieces[i].block;
-            Piece piece = block.Kind() == BtBlockKind::kLeaf ? BtSplitLeaf(block) : BtSplitIndex(block);
+            Piece piece =
+                block.Kind() == BtBlockKind::kLeaf ? BtSplitLeaf(block) : BtSplitIndex(block);
             if (const Status status = BtAllocBlock(piece.number)) return status;
             pieces.insert(pieces.begin() + i + 1, std::move(piece));
         }
@@ -133,7 +136,8 @@ Status BtEdit::BtInsertIntoParent(Pieces& pieces) {
         indexPath_.pop_back();
     }
     for (size_t i = 1; i < pieces.size(); ++i) {
-        parent.block.Insert(index++, pieces[i].separator, ByteWriter().I16(pieces[i].number).View(), header_.format);
+        parent.block.Insert(index++, pieces[i].separator, ByteWriter().I16(pieces[i].number).View(),
+                            header_.format);
     }
     std::move(pieces.begin(), pieces.end(), std::back_inserter(finished_));
     pieces.clear();

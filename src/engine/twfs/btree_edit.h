@@ -1,4 +1,5 @@
-// One change of a B-tree, worked out on copies of its blocks, so that the tree takes all of it or none.
+// One change of a B-tree, worked out on copies of its blocks, so that the tree takes all of it or
+// none.
 #pragma once
 
 #include <string>
@@ -10,7 +11,8 @@ class BtEdit {
 public:
     explicit BtEdit(BTree& tree) : tree_(tree), header_(tree.header) {}
 
-    // Finds the place of `key`: kOk, kFsNotFound or a failure. An empty tree is given its first leaf.
+    // Finds the place of `key`: kOk, kFsNotFound or a failure. An empty tree is given its first
+    // leaf.
     Status Find(BtKey key);
 
     // These act on that place, and may leave the leaf overfull.

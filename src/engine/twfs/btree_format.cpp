@@ -29,7 +29,8 @@ BtFormat::BtFormat(std::string_view text) : text_(text.substr(0, kBtMaxFormatLen
     for (size_t i = 1; i < text_.size(); ++i) {
         const char field = text_[i];
         fixedSize_ += FixedFieldSize(field);
-        variable_ |= field == kLongCountedField || field == kShortCountedField || field == kTextField;
+        variable_ |=
+            field == kLongCountedField || field == kShortCountedField || field == kTextField;
     }
 }
 

@@ -39,7 +39,9 @@ public:
     size_t KeyLength(BtKey key) const { return HasTextKeys() ? key.size() + 1 : kBtLongKeySize; }
 
     // Both fail the reader when the data runs out.
-    BtKey ReadKey(ByteReader& in) const { return HasTextKeys() ? in.CString() : in.Text(kBtLongKeySize); }
+    BtKey ReadKey(ByteReader& in) const {
+        return HasTextKeys() ? in.CString() : in.Text(kBtLongKeySize);
+    }
     void SkipRecord(ByteReader& in) const;
 
 private:
@@ -70,4 +72,6 @@ Bytes EncodeBtHeader(const BtHeader& header);
 Status CheckBtHeader(const BtHeader& header, int64_t fileSize);
 
 // Where a block starts in the tree's file; for the block count, where the file ends.
-inline int32_t BtBlockOffset(const BtHeader& header, int16_t block) { return kBtHeaderSize + block * header.blockSize; }
+inline int32_t BtBlockOffset(const BtHeader& header, int16_t block) {
+    return kBtHeaderSize + block * header.blockSize;
+}

@@ -43,5 +43,6 @@ BTreePtr BtLoadImage(std::string_view path) {
     if (const Status status = CheckBtHeader(header, size)) return FsFail(status, nullptr);
     image.resize(size);
     if (FidReadExactly(fid, 0, image) != kOk) return FsFail(kFsReadFailed, nullptr);
-    return BTreePtr(new BTree{.header = std::move(header), .image = std::move(image), .readOnly = true});
+    return BTreePtr(
+        new BTree{.header = std::move(header), .image = std::move(image), .readOnly = true});
 }

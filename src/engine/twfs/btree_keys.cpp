@@ -41,7 +41,8 @@ public:
 
     // A title without character tables still gets a sensible order.
     int Weight(uint8_t character) const {
-        return table_ ? table_->entries[character].sortWeight & kWeightMask : StrFoldTable[character];
+        return table_ ? table_->entries[character].sortWeight & kWeightMask
+                      : StrFoldTable[character];
     }
 
     bool SkipTableSwitch() {
@@ -58,7 +59,8 @@ private:
     static constexpr int kWeightMask = 0x0FFF;
 
     void UseTable(size_t number) {
-        if (number >= 1 && number <= tables_.size() && tables_[number - 1]) table_ = tables_[number - 1];
+        if (number >= 1 && number <= tables_.size() && tables_[number - 1])
+            table_ = tables_[number - 1];
     }
 
     BtKey rest_;
@@ -91,7 +93,8 @@ int CompareByWeight(KeyText a, KeyText b) {
         const bool bSkipped = b.SkipTableSwitch() || b.SkipWeightless();
         if (aSkipped || bSkipped) continue;
         const bool ligature = a.LigatureOf(a.Peek()) || b.LigatureOf(b.Peek());
-        if (const int order = Order(TakeWeights(a, ligature), TakeWeights(b, ligature))) return order;
+        if (const int order = Order(TakeWeights(a, ligature), TakeWeights(b, ligature)))
+            return order;
     }
     return a.Peek() - b.Peek();
 }
@@ -108,7 +111,8 @@ int32_t BtLongValue(BtKey key) { return ByteReader(AsBytes(key)).I32(); }
 int BtCompareKeys(BtKey a, BtKey b, const BTree& tree) {
     switch (tree.header.format.KeyType()) {
         case BtKeyType::kLong: return Order(BtLongValue(a), BtLongValue(b));
-        case BtKeyType::kCaseless: return CompareByTable({a, tree.context}, {b, tree.context}, StrFoldTable);
+        case BtKeyType::kCaseless:
+            return CompareByTable({a, tree.context}, {b, tree.context}, StrFoldTable);
         case BtKeyType::kSorted: return CompareByTable({a, {}}, {b, {}}, StrSortTable);
         case BtKeyType::kWeighted: return CompareByWeight({a, tree.context}, {b, tree.context});
         case BtKeyType::kBytes: break;

@@ -46,7 +46,9 @@ public:
     // The index may also be the leaf's count here.
     BtPosition Position() const {
         const auto index = static_cast<int32_t>(index_);
-        return {.block = number_, .index = index, .offset = kBtFirstOffset + static_cast<int32_t>(leaf_->SizeBefore(index))};
+        return {.block = number_,
+                .index = index,
+                .offset = kBtFirstOffset + static_cast<int32_t>(leaf_->SizeBefore(index))};
     }
 
     void Read(std::string* key, Bytes* record) const {
@@ -83,7 +85,9 @@ Status ReadEnd(BTree* tree, End end, std::string* key, Bytes* record, BtPosition
     if (!tree) return kFsBadArgument;
     if (tree->header.keyCount == 0) return kFsNotFound;
     Cursor cursor(*tree);
-    if (const Status status = cursor.Enter(end == End::kFirst ? tree->header.firstLeaf : tree->header.lastLeaf, 0)) return status;
+    if (const Status status =
+            cursor.Enter(end == End::kFirst ? tree->header.firstLeaf : tree->header.lastLeaf, 0))
+        return status;
     if (end == End::kLast) cursor.Advance(cursor.LeafCount() - 1);
     if (const Status status = cursor.Follow()) return status;
     if (!cursor.OnEntry()) return kFsNotFound;
@@ -93,7 +97,8 @@ Status ReadEnd(BTree* tree, End end, std::string* key, Bytes* record, BtPosition
 }
 
 Status Lookup(BTree* tree, BtKey key, BtPosition& position, Bytes* record, bool exact) {
-    if (!tree || (!tree->header.format.HasTextKeys() && key.size() != kBtLongKeySize)) return kFsBadArgument;
+    if (!tree || (!tree->header.format.HasTextKeys() && key.size() != kBtLongKeySize))
+        return kFsBadArgument;
     if (tree->header.levels == 0) return kFsNotFound;
     BtStep leaf;
     const Status found = BtDescend(*tree, key, leaf, nullptr);
@@ -124,7 +129,8 @@ Status BtLastEntry(BTree* tree, std::string* key, Bytes* record, BtPosition* pos
     return FsSetError(ReadEnd(tree, End::kLast, key, record, position));
 }
 
-Status BtGetEntry(BTree* tree, BtPosition position, std::string* key, size_t keyBufferSize, Bytes* record) {
+Status BtGetEntry(BTree* tree, BtPosition position, std::string* key, size_t keyBufferSize,
+                  Bytes* record) {
     if (!tree) return FsSetError(kFsBadArgument);
     if (position.block == kBtNoBlock) return FsSetError(kFsBadBlock);
     if (tree->header.keyCount == 0) return FsSetError(kFsNotFound);
@@ -138,7 +144,8 @@ Status BtGetEntry(BTree* tree, BtPosition position, std::string* key, size_t key
     return FsSetError(kOk);
 }
 
-Status BtMovePosition(BTree* tree, BtPosition position, int32_t count, int32_t* moved, BtPosition* result) {
+Status BtMovePosition(BTree* tree, BtPosition position, int32_t count, int32_t* moved,
+                      BtPosition* result) {
     if (!tree) return FsSetError(kFsBadArgument);
     if (moved) *moved = 0;
     Cursor cursor(*tree);

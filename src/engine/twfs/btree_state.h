@@ -50,6 +50,6 @@ struct BtStep {
     int32_t index = 0;  // the child taken, or the entry that has or would have the key
 };
 
-// Finds the place of `key` in a tree that has levels: kOk, kFsNotFound or the code of a failed read.
-// `indexPath`, when given, receives the steps above the leaf, from the root down.
+// Finds the place of `key` in a tree that has levels: kOk, kFsNotFound or the code of a failed
+// read. `indexPath`, when given, receives the steps above the leaf, from the root down.
 Status BtDescend(BTree& tree, BtKey key, BtStep& leaf, std::vector<BtStep>* indexPath);

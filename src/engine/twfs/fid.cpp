@@ -37,7 +37,8 @@ Status FidDelete(const FileMoniker& moniker) {
 
 int32_t FidRead(Fid& fid, std::span<uint8_t> buffer) {
     buffer = buffer.first(std::min(buffer.size(), RoomAfter(fid.position)));
-    const auto read = static_cast<int32_t>(buffer.empty() ? 0 : fid.file.ReadAt(fid.position, buffer));
+    const auto read =
+        static_cast<int32_t>(buffer.empty() ? 0 : fid.file.ReadAt(fid.position, buffer));
     if (read > 0) fid.position += read;
     FsSetError(read < 0 ? kFsReadFailed : kOk);
     return read;
@@ -45,7 +46,8 @@ int32_t FidRead(Fid& fid, std::span<uint8_t> buffer) {
 
 int32_t FidWrite(Fid& fid, ByteSpan data) {
     if (data.size() > RoomAfter(fid.position)) return FsFail(kFsDiskFull, -1);
-    const auto written = static_cast<int32_t>(data.empty() ? 0 : fid.file.WriteAt(fid.position, data));
+    const auto written =
+        static_cast<int32_t>(data.empty() ? 0 : fid.file.WriteAt(fid.position, data));
     if (written < 0) return FsFail(FidFailureCode(), -1);
     fid.position += written;
     FsSetError(written < std::ssize(data) ? kFsDiskFull : kOk);

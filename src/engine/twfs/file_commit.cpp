@@ -32,7 +32,8 @@ std::optional<int32_t> CurrentOffset(FileSys& store, const Incoming& file) {
 }
 
 Status Fill(FileSys& store, const Incoming& file, const StoredBlock& block) {
-    if (const Status status = StoreWrite(store, block.offset, EncodeBlockHeader(block.header))) return status;
+    if (const Status status = StoreWrite(store, block.offset, EncodeBlockHeader(block.header)))
+        return status;
     FidSeek(file.source, 0, SeekOrigin::kStart);
     return FsCopyBytes(store.fid, file.source, file.size, file.poll);
 }
@@ -53,8 +54,11 @@ Status Publish(FileSys& store, const Incoming& file) {
 }
 
 // `placed` is set as soon as the directory leads to the new block, whatever fails afterwards.
-Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOffset, StoredBlock& placed) {
-    const StoredBlock block{.offset = room.offset, .header = {.blockSize = room.size, .usedSize = file.size, .flags = file.storedFlags}};
+Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOffset,
+               StoredBlock& placed) {
+    const StoredBlock block{
+        .offset = room.offset,
+        .header = {.blockSize = room.size, .usedSize = file.size, .flags = file.storedFlags}};
     Status status = Fill(store, file, block);
     if (status == kOk) status = Enter(store, file, block.offset, oldOffset != 0);
     if (status != kOk) {
@@ -69,7 +73,8 @@ Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOff
 }
 
 Status Commit(FileSys& store, const Incoming& file, StoredBlock& block) {
-    // The directory is asked afresh: the file may have been replaced or removed since it was opened.
+    // The directory is asked afresh: the file may have been replaced or removed since it was
+    // opened.
     const std::optional<int32_t> oldOffset = CurrentOffset(store, file);
     if (!oldOffset) return FsGetError();
     if (*oldOffset != 0 && *oldOffset == block.offset) {
@@ -91,24 +96,31 @@ Status Commit(FileSys& store, const Incoming& file, StoredBlock& block) {
 Status FsCommitFile(FsFile& file, int32_t headerSize) {
     const OsLock lock(file.store.mutex);
     const std::unique_ptr<FsTempFile> temp = std::move(file.temp);
-    const Incoming incoming{.name = file.name,
-                            .source = temp->fid,
-                            .size = file.size,
-                            .flags = static_cast<uint8_t>(file.flags | (file.block.header.flags & kFsAligned)),
-                            .storedFlags = file.block.header.flags,
-                            .headerSize = headerSize};
+    const Incoming incoming{
+        .name = file.name,
+        .source = temp->fid,
+        .size = file.size,
+        .flags = static_cast<uint8_t>(file.flags | (file.block.header.flags & kFsAligned)),
+        .storedFlags = file.block.header.flags,
+        .headerSize = headerSize};
     const Status status = Commit(file.store, incoming, file.block);
     file.size = file.block.header.usedSize;
     return status;
 }
 
-Status FsImportFile(std::string_view name, FileSys& store, std::string_view path, int32_t headerSize,
-                    uint8_t flags, FsPollCallback poll, bool replace) {
+Status FsImportFile(std::string_view name, FileSys& store, std::string_view path,
+                    int32_t headerSize, uint8_t flags, FsPollCallback poll, bool replace) {
     if (name.empty() || (flags & kFsDirectory)) return FsSetError(kFsBadArgument);
     const std::optional<FileMoniker> moniker = FmSearch(path, kFmCurrentFolder);
     if (!moniker) return FsSetError(kFsNotFound);
     Fid source = FidOpen(*moniker, OsAccess::kRead, OsSharing::kDenyWrite);
-    const Incoming file{.name = name, .source = source, .size = FidSize(source), .flags = flags, .storedFlags = flags, .headerSize = headerSize, .poll = poll};
+    const Incoming file{.name = name,
+                        .source = source,
+                        .size = FidSize(source),
+                        .flags = flags,
+                        .storedFlags = flags,
+                        .headerSize = headerSize,
+                        .poll = poll};
 
     const OsLock lock(store.mutex);
     if (file.size < 0 || store.readOnly) return FsSetError(kFsAccessDenied);
@@ -121,7 +133,8 @@ Status FsImportFile(std::string_view name, FileSys& store, std::string_view path
     return room ? StoreIn(store, file, *room, *oldOffset, placed) : FsSetError(kFsDiskFull);
 }
 
-Status FsAddFile(FileSys& store, std::string_view name, std::string_view path, int32_t headerSize, uint8_t flags, FsPollCallback poll) {
+Status FsAddFile(FileSys& store, std::string_view name, std::string_view path, int32_t headerSize,
+                 uint8_t flags, FsPollCallback poll) {
     return FsImportFile(name, store, path, headerSize, flags, poll, /*replace=*/false);
 }
 

@@ -19,7 +19,8 @@ std::optional<StoredBlock> FindBlock(FileSys& store, std::string_view name, uint
 Status ReadAtPosition(FsFile& file, std::span<uint8_t> buffer) {
     if (file.temp) return FidReadExactly(file.temp->fid, file.position, buffer);
     const OsLock lock(file.store.mutex);
-    return StoreRead(file.store, int64_t{file.block.offset} + kBlockHeaderSize + file.position, buffer);
+    return StoreRead(file.store, int64_t{file.block.offset} + kBlockHeaderSize + file.position,
+                     buffer);
 }
 
 }  // namespace
@@ -30,9 +31,14 @@ FsFilePtr FsOpenFile(FileSys& store, std::string_view name, uint8_t flags) {
     if (forWriting && store.readOnly) return FsFail(kFsAccessDenied, nullptr);
     const std::optional<StoredBlock> block = FindBlock(store, name, flags);
     if (!block) return nullptr;
-    if (forWriting && (block->header.flags & (kFsWriteProtected | kFsReadOnly))) return FsFail(kFsAccessDenied, nullptr);
+    if (forWriting && (block->header.flags & (kFsWriteProtected | kFsReadOnly)))
+        return FsFail(kFsAccessDenied, nullptr);
 
-    FsFilePtr file(new FsFile{.store = store, .name = std::string(name), .flags = flags, .block = *block, .size = block->header.usedSize});
+    FsFilePtr file(new FsFile{.store = store,
+                              .name = std::string(name),
+                              .flags = flags,
+                              .block = *block,
+                              .size = block->header.usedSize});
     if (file->Has(kFsDirectory)) store.directoryOpen = true;
     return file;
 }
@@ -54,7 +60,8 @@ int32_t FsReadFile(FsFile& file, std::span<uint8_t> buffer) {
 }
 
 Status FsReadExactly(FsFile& file, int64_t offset, std::span<uint8_t> buffer) {
-    if (offset < 0 || offset > int64_t{file.size} - std::ssize(buffer)) return FsSetError(kFsBadFormat);
+    if (offset < 0 || offset > int64_t{file.size} - std::ssize(buffer))
+        return FsSetError(kFsBadFormat);
     file.position = static_cast<int32_t>(offset);
     return FsReadFile(file, buffer) >= 0 ? kOk : FsGetError();
 }

@@ -52,7 +52,10 @@ FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize
     auto store = std::make_unique<FileSys>();
     store->moniker = moniker;
     // The directory comes first, so that failing to make it spares a file of that name.
-    store->directory = BtCreate({}, {.store = *store, .blockSize = directoryBlockSize, .flags = kFsDirectory, .format = kDirectoryFormat});
+    store->directory = BtCreate({}, {.store = *store,
+                                     .blockSize = directoryBlockSize,
+                                     .flags = kFsDirectory,
+                                     .format = kDirectoryFormat});
     if (!store->directory) return nullptr;
     store->fid = FidCreate(moniker);
     if (store->fid) return FileSysPtr(store.release());
@@ -60,7 +63,9 @@ FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize
     return FsFail(kFsCannotCreate, nullptr);
 }
 
-Status FsCloseSystem(FileSysPtr store) { return store ? Close(store.release()) : FsSetError(kFsBadArgument); }
+Status FsCloseSystem(FileSysPtr store) {
+    return store ? Close(store.release()) : FsSetError(kFsBadArgument);
+}
 
 Status FsFlushSystem(FileSys& store) {
     const OsLock lock(store.mutex);
@@ -81,7 +86,8 @@ Status FsFlushSystemEx(FileSys& store, unsigned flags) {
 bool FsReopen(FileSys& store) {
     const OsLock lock(store.mutex);
     if (store.fid) return FsSetError(kOk) == kOk;
-    store.fid = FidOpen(store.moniker, store.readOnly ? OsAccess::kRead : OsAccess::kReadWrite, OsSharing::kDenyWrite);
+    store.fid = FidOpen(store.moniker, store.readOnly ? OsAccess::kRead : OsAccess::kReadWrite,
+                        OsSharing::kDenyWrite);
     return static_cast<bool>(store.fid);
 }
 
@@ -89,7 +95,8 @@ Status FsDestroySystem(const FileMoniker& moniker) {
     Fid fid = FidOpen(moniker, OsAccess::kRead, OsSharing::kDenyWrite);
     if (!fid) return FsGetError();
     std::array<uint8_t, sizeof kStoreMagic> magic;
-    const bool isStore = FidReadExactly(fid, 0, magic) == kOk && ByteReader(magic).U16() == kStoreMagic;
+    const bool isStore =
+        FidReadExactly(fid, 0, magic) == kOk && ByteReader(magic).U16() == kStoreMagic;
     FidClose(fid);
     return isStore ? FidDelete(moniker) : FsSetError(kFsBadFormat);
 }

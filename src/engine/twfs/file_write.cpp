@@ -45,7 +45,11 @@ FsFilePtr FsCreateFile(FileSys& store, std::string_view name, uint8_t flags) {
     if (!temp) return nullptr;
 
     if (isDirectory) store.directoryOpen = true;
-    return FsFilePtr(new FsFile{.store = store, .name = std::string(name), .flags = flags, .block = {.header = {.flags = flags}}, .temp = std::move(temp)});
+    return FsFilePtr(new FsFile{.store = store,
+                                .name = std::string(name),
+                                .flags = flags,
+                                .block = {.header = {.flags = flags}},
+                                .temp = std::move(temp)});
 }
 
 Status FsStartWrite(FsFile& file) {
@@ -64,7 +68,9 @@ int32_t FsWriteFile(FsFile& file, ByteSpan data) {
     if (FsStartWrite(file) != kOk) return -1;
     if (data.empty()) return 0;
     if (std::ssize(data) > kMaxFileSize - file.position) return FsFail(kFsDiskFull, -1);
-    if (GrowTo(file, file.position) != kOk || FidWriteExactly(file.temp->fid, file.position, data) != kOk) return -1;
+    if (GrowTo(file, file.position) != kOk ||
+        FidWriteExactly(file.temp->fid, file.position, data) != kOk)
+        return -1;
     const auto written = static_cast<int32_t>(data.size());
     file.position += written;
     file.size = std::max(file.size, file.position);

@@ -25,7 +25,8 @@ public:
             if (const Status status = StoreRead(store_, offset, bytes)) return status;
             ByteReader in(bytes);
             const Extent block{.offset = offset, .size = in.I32()};
-            if (block.size < kFreeHeaderSize || block.End() > store_.header.usedSize) return FsSetError(kFsBadFormat);
+            if (block.size < kFreeHeaderSize || block.End() > store_.header.usedSize)
+                return FsSetError(kFsBadFormat);
             blocks_.push_back(block);
             previousEnd = block.End();
             offset = in.I32();
@@ -35,10 +36,13 @@ public:
 
     size_t Count() const { return blocks_.size(); }
     const Extent& operator[](size_t index) const { return blocks_[index]; }
-    int32_t OffsetOf(size_t index) const { return index < Count() ? blocks_[index].offset : kNoFreeBlock; }
+    int32_t OffsetOf(size_t index) const {
+        return index < Count() ? blocks_[index].offset : kNoFreeBlock;
+    }
 
     size_t CountBefore(int32_t offset) const {
-        return std::count_if(blocks_.begin(), blocks_.end(), [&](const Extent& block) { return block.offset < offset; });
+        return std::count_if(blocks_.begin(), blocks_.end(),
+                             [&](const Extent& block) { return block.offset < offset; });
     }
 
     Status WriteBlock(Extent block, int32_t next) {
@@ -59,7 +63,9 @@ private:
 };
 
 std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int32_t headerSize) {
-    const auto paddingAt = [&](int32_t offset) { return flags & kFsAligned ? FsAlignPad(offset, headerSize) : 0; };
+    const auto paddingAt = [&](int32_t offset) {
+        return flags & kFsAligned ? FsAlignPad(offset, headerSize) : 0;
+    };
     FreeList list(store);
     if (list.Read() != kOk) return std::nullopt;
     for (size_t i = 0; i < list.Count(); ++i) {
@@ -80,8 +86,10 @@ int32_t FsAlignPad(int32_t offset, int32_t headerSize) {
     return kAlignment - ((int64_t{offset} + kBlockHeaderSize + headerSize) & (kAlignment - 1));
 }
 
-std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t flags, int32_t headerSize) {
-    const std::optional<Extent> room = TakeRoom(store, int64_t{fileSize} + kBlockHeaderSize, flags, headerSize);
+std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t flags,
+                                   int32_t headerSize) {
+    const std::optional<Extent> room =
+        TakeRoom(store, int64_t{fileSize} + kBlockHeaderSize, flags, headerSize);
     if (!room || (flags & kFsDeferHeader) || StoreWriteHeader(store) == kOk) return room;
     // While the header on disk calls the room free, it must not be filled.
     const FsErrorKeeper keeper;
@@ -91,7 +99,8 @@ std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t fla
 
 Status FsFreeBlock(FileSys& store, int32_t offset) {
     const std::optional<StoredBlock> block = StoreReadBlock(store, offset);
-    return block ? FsFreeExtent(store, {.offset = offset, .size = block->header.blockSize}) : FsGetError();
+    return block ? FsFreeExtent(store, {.offset = offset, .size = block->header.blockSize})
+                 : FsGetError();
 }
 
 Status FsFreeExtent(FileSys& store, Extent extent) {

@@ -1,7 +1,8 @@
 // A store's space: a list of free blocks sorted by offset, first-fit allocation, and growth at the
 // end. The store's lock must be held.
 //
-// Writes are ordered so that one that fails can leak space, but never leaves a live block on the list.
+// Writes are ordered so that one that fails can leak space, but never leaves a live block on the
+// list.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,8 @@ struct Extent {
 int32_t FsAlignPad(int32_t offset, int32_t headerSize);
 
 // Takes room for a file of `fileSize` bytes. `flags` and `headerSize` are those of the file.
-std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t flags, int32_t headerSize);
+std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t flags,
+                                   int32_t headerSize);
 
 // Gives back a stored file's block, or room from FsAllocBlock that was never filled.
 Status FsFreeBlock(FileSys& store, int32_t offset);

@@ -28,7 +28,8 @@ ErrorList& Errors() {
 Status FsGetError() { return FsThreadErrorRecord().code; }
 
 Status FsSetError(Status code, const char* module, int32_t line) {
-    const FsErrorEntry latest{.thread = OsCurrentThread(), .code = code, .module = module, .line = line};
+    const FsErrorEntry latest{
+        .thread = OsCurrentThread(), .code = code, .module = module, .line = line};
     ErrorList& list = Errors();
     const OsLock lock(list.mutex);
     if (FsErrorEntry* entry = list.Find(latest.thread)) {
@@ -50,6 +51,7 @@ FsErrorEntry FsThreadErrorRecord() {
 void FsPurgeErrors(bool all) {
     ErrorList& list = Errors();
     const OsLock lock(list.mutex);
-    std::erase_if(list.entries, [all](const FsErrorEntry& entry) { return all || entry.code == kOk; });
+    std::erase_if(list.entries,
+                  [all](const FsErrorEntry& entry) { return all || entry.code == kOk; });
     list.entries.shrink_to_fit();
 }

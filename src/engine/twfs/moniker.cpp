@@ -15,7 +15,9 @@ constexpr size_t kRandomTempPrefix = 3;
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 // True for a name that does not depend on a folder to be placed in.
-bool IsRooted(std::string_view name) { return (FmPathParts(name) & kFmDrive) || (!name.empty() && IsSeparator(name.front())); }
+bool IsRooted(std::string_view name) {
+    return (FmPathParts(name) & kFmDrive) || (!name.empty() && IsSeparator(name.front()));
+}
 
 std::string FolderOf(std::string_view path) { return FmSelectParts(path, kFmDrive | kFmDirectory); }
 
@@ -55,13 +57,15 @@ std::optional<FileMoniker> FmFromDir(std::string_view name, unsigned place) {
 
 std::optional<FileMoniker> FmFromRelative(const FileMoniker& neighbour, std::string_view name) {
     if (name.empty()) return FsFail(kFsBadArgument, std::nullopt);
-    return IsRooted(name) ? FmFromPath(name) : FmFromPath(FolderOf(neighbour.Spelling()).append(name));
+    return IsRooted(name) ? FmFromPath(name)
+                          : FmFromPath(FolderOf(neighbour.Spelling()).append(name));
 }
 
 std::optional<FileMoniker> FmSearch(std::string_view name, unsigned places) {
     if (name.empty()) return FsFail(kFsBadArgument, std::nullopt);
     if (IsRooted(name)) return IfExists(FmFromPath(name));
-    for (const unsigned place : {kFmCurrentFolder, kFmModuleFolder, kFmWindowsFolder, kFmSystemSearch}) {
+    for (const unsigned place :
+         {kFmCurrentFolder, kFmModuleFolder, kFmWindowsFolder, kFmSystemSearch}) {
         if (auto found = places & place ? LookIn(place, name) : std::nullopt) return found;
     }
     return FsFail(kFsNotFound, std::nullopt);
@@ -124,7 +128,9 @@ bool FmSameParts(std::string_view a, std::string_view b) {
     return FmGetPath(*first, common) == FmGetPath(*second, common);
 }
 
-std::string FmGetPath(const FileMoniker& moniker, unsigned parts) { return FmSelectParts(moniker.Path(), parts); }
+std::string FmGetPath(const FileMoniker& moniker, unsigned parts) {
+    return FmSelectParts(moniker.Path(), parts);
+}
 
 int32_t FmPathLength(const FileMoniker& moniker, unsigned parts) {
     return static_cast<int32_t>(FmGetPath(moniker, parts).size() + 1);

@@ -15,7 +15,10 @@ std::string_view TakeFront(std::string_view& text, size_t length) {
 
 std::array<std::pair<unsigned, std::string_view>, 4> NamedParts(std::string_view path) {
     const SplitPath split = FmSplitPath(path);
-    return {{{kFmDrive, split.drive}, {kFmDirectory, split.directory}, {kFmBaseName, split.baseName}, {kFmExtension, split.extension}}};
+    return {{{kFmDrive, split.drive},
+             {kFmDirectory, split.directory},
+             {kFmBaseName, split.baseName},
+             {kFmExtension, split.extension}}};
 }
 
 }  // namespace

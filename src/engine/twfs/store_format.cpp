@@ -25,7 +25,9 @@ Bytes EncodeStoreHeader(const StoreHeader& header) {
 }
 
 Status CheckStoreHeader(const StoreHeader& header) {
-    const auto inside = [&](int32_t offset) { return offset >= kStoreHeaderSize && offset <= header.usedSize; };
+    const auto inside = [&](int32_t offset) {
+        return offset >= kStoreHeaderSize && offset <= header.usedSize;
+    };
     const bool sound = header.magic == kStoreMagic && inside(header.directoryOffset) &&
                        (header.firstFree == kNoFreeBlock || inside(header.firstFree));
     if (!sound) return kFsBadFormat;

@@ -25,7 +25,8 @@ Status StoreWriteHeader(FileSys& store) {
 
 std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset) {
     const int64_t room = int64_t{store.header.usedSize} - offset;
-    if (offset < kStoreHeaderSize || room < kBlockHeaderSize) return FsFail(kFsBadFormat, std::nullopt);
+    if (offset < kStoreHeaderSize || room < kBlockHeaderSize)
+        return FsFail(kFsBadFormat, std::nullopt);
     std::array<uint8_t, kBlockHeaderSize> bytes;
     if (StoreRead(store, offset, bytes) != kOk) return std::nullopt;
     const std::optional<BlockHeader> header = DecodeBlockHeader(ByteSpan(bytes), room);
@@ -50,7 +51,8 @@ Status FsCopyBytes(Fid& destination, Fid& source, int32_t count, FsPollCallback 
         if (poll && poll(0) != 0) return FsSetError(kFsCancelled);
         piece.resize(std::min(left, pieceSize));
         if (const Status status = FidReadExactly(source, source.position, piece)) return status;
-        if (const Status status = FidWriteExactly(destination, destination.position, piece)) return status;
+        if (const Status status = FidWriteExactly(destination, destination.position, piece))
+            return status;
     }
     return FsSetError(kOk);
 }

@@ -27,7 +27,8 @@ protected:
 
     Status Build(std::string_view lines, uint16_t baseToken) {
         WriteWholeFile(folder_.File("phrases.txt"), AsBytes(lines));
-        return PhraseTableBuild(*FmFromPath(folder_.File("phrases.txt")), store_.Store(), baseToken);
+        return PhraseTableBuild(*FmFromPath(folder_.File("phrases.txt")), store_.Store(),
+                                baseToken);
     }
 
     TempDir folder_;
@@ -63,8 +64,10 @@ TEST_F(PhraseFile, IsRefusedWhenDamaged) {
         size_t position;
         uint8_t value;
     } cases[] = {
-        {"more offsets than the file holds", 3, 0x7F}, {"text longer than it is said to be", 6, 7},
-        {"a phrase among the offsets", 40, 4},         {"descending offsets", 42, 5},
+        {"more offsets than the file holds", 3, 0x7F},
+        {"text longer than it is said to be", 6, 7},
+        {"a phrase among the offsets", 40, 4},
+        {"descending offsets", 42, 5},
         {"a phrase past the text", 44, 15},
     };
     for (const auto& [fault, position, value] : cases) {

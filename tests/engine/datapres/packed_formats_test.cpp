@@ -77,11 +77,11 @@ TEST(ParagraphAttributes, StoreOnlyTheFieldsThatTheFlagWordAnnounces) {
         .borderFlags = 0x0041,
         .tabs = {{100, TabType::kLeft}, {100, TabType::kRight}, {200, TabType::kLeft}}};
     const Bytes stored = {
-        0x0A, 0x80,                          // text offset
-        0x01, 0x00, 0xCB, 0x1B,              // bits 0, 16, 17, 19, 22, 23, 24, 25, 27, 28
-        0x02, 0x80,                          // extended value
-        0x94, 0x21, 0x7E, 0x7E, 0x81, 0x80,  // 10, -240, -1, 64
-        0x41, 0x00, 0x00,                    // border
+        0x0A, 0x80,                                // text offset
+        0x01, 0x00, 0xCB, 0x1B,                    // bits 0, 16, 17, 19, 22, 23, 24, 25, 27, 28
+        0x02, 0x80,                                // extended value
+        0x94, 0x21, 0x7E, 0x7E, 0x81, 0x80,        // 10, -240, -1, 64
+        0x41, 0x00, 0x00,                          // border
         0x86, 0xC8, 0xC9, 0x80, 0x02, 0x91, 0x01,  // three tabs
     };
     ExpectStoredAs(attributes, stored, PackParagraphAttributes, UnpackParagraphAttributes);

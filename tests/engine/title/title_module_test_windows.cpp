@@ -1,9 +1,9 @@
-#include "engine/title/title_module.h"
-
-#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include "engine/title/system_file.h"
+#include "engine/title/title_module.h"
 #include "engine/twfs/fs_error.h"
 #include "support/test_title.h"
 

@@ -98,7 +98,9 @@ TEST(TitleSearch, AsksTheAbortCallbackBeforeReadingTheIndex) {
     const TempDir folder;
     Jobs({.index = true}).Write(folder.File("JOBS.T14"));
     Status answer = kErrBusy;
-    const auto callback = [](uintptr_t data, ErrorRecord*) { return *reinterpret_cast<Status*>(data); };
+    const auto callback = [](uintptr_t data, ErrorRecord*) {
+        return *reinterpret_cast<Status*>(data);
+    };
     const TitlePtr title(
         TitleOpen(folder.File("JOBS.T14"), callback, reinterpret_cast<uintptr_t>(&answer), true));
     EXPECT_EQ(FailureOf(title.get(), "nurse"), kFtsCannotRun);

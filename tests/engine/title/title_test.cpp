@@ -21,9 +21,7 @@ using namespace std::string_literals;
 
 const Bytes kSystemHeader = {0x6C, 0x03, 27, 0, 9, 9, 9, 9, 9, 9, 0, 0};
 
-TitleRecord* Open(std::string_view path) {
-    return TitleOpen(path, nullptr, 0, true);
-}
+TitleRecord* Open(std::string_view path) { return TitleOpen(path, nullptr, 0, true); }
 
 TitleBuilder ThreeTopics() {
     TitleBuilder builder;
@@ -60,7 +58,8 @@ TEST(Title, IsSharedWithinAThreadUntilItsLastClose) {
 
 TEST(Title, RecognisesAClosedOrForeignHandleWithoutReadingIt) {
     TitleRecord* closed = TestTitle(ThreeTopics()).Get();
-    for (TitleRecord* title : {closed, reinterpret_cast<TitleRecord*>(64), static_cast<TitleRecord*>(nullptr)}) {
+    for (TitleRecord* title :
+         {closed, reinterpret_cast<TitleRecord*>(64), static_cast<TitleRecord*>(nullptr)}) {
         Status code = kOk;
         std::string name;
         uint64_t time = 0;
@@ -175,10 +174,10 @@ TEST(TitleInfo, CopiesSystemRecordsByTagAndOccurrence) {
     const TestTitle title(builder);
 
     const std::tuple<int32_t, uint16_t, uint16_t, Answer> cases[] = {
-        {1, 0, 50, {4, "Job"}},   {1, 0, 0, {4, "?"}},     {2, 0, 50, {-1, ""}},
-        {200, 1, 50, {3, "xyz"}}, {200, 1, 3, {3, "xy"}},  {200, 2, 50, {-1, "?"}},
+        {1, 0, 50, {4, "Job"}},    {1, 0, 0, {4, "?"}},    {2, 0, 50, {-1, ""}},
+        {200, 1, 50, {3, "xyz"}},  {200, 1, 3, {3, "xy"}}, {200, 2, 50, {-1, "?"}},
         {14, 0, 50, {-2, "main"}}, {14, 0, 3, {-2, "ma"}}, {14, 1, 50, {0, "?"}},
-        {5, 0, 50, {-1, "?"}},    {11, 0, 0, {0, "?"}},
+        {5, 0, 50, {-1, "?"}},     {11, 0, 0, {0, "?"}},
     };
     for (const auto& [tag, occurrence, size, expected] : cases) {
         EXPECT_EQ(Ask(title, tag, TitleInfoArgument(occurrence, size)), expected) << tag;

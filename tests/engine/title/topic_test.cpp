@@ -223,7 +223,8 @@ TEST(TopicFile, CompressionMakesItSmaller) {
 TEST(TopicFile, JoinsAnObjectHeaderThatABlockEndCuts) {
     for (size_t inFirstBlock = 0; inFirstBlock < 5; ++inFirstBlock) {
         const size_t start = kTopicBlockSize - kRecordHeaderSize - inFirstBlock;
-        const size_t overhead = 12 + 62 + 20 + 4;  // The headers of block, topic, record and object.
+        const size_t overhead =
+            12 + 62 + 20 + 4;  // The headers of block, topic, record and object.
         TitleBuilder builder;
         builder.AddTopic("")
             .Add(RawObject(ObjectType::kCountedPicture, Bytes(start - overhead)))
@@ -272,7 +273,8 @@ TEST(TopicFile, AdjacentRecordsStopAtTheGivenLimitsAndAtTheTopicHeader) {
         TopicInfo info;
         Status error = kOk;
         const FcRecordPtr record = TopicFetch(title.Get(), from, info, error);
-        EXPECT_EQ(std::pair(info.title, info.context), std::pair(std::string(), std::string("context only")));
+        EXPECT_EQ(std::pair(info.title, info.context),
+                  std::pair(std::string(), std::string("context only")));
         const FcRecordPtr adjacent =
             RecordFetchAdjacent(*record, forward, title.Get(), error, first, end);
         EXPECT_EQ(adjacent ? adjacent->address : kNoAddress, expected);

@@ -89,8 +89,15 @@ TEST(WordWheel, ListsKeywordsByNumberAcrossLeaves) {
 TEST(WordWheel, PrefixSelectsTheFirstKeywordThatBeginsWithItOrTheOneBefore) {
     const TestTitle title(Jobs());
     const WordWheelPtr wheel = WordWheelOpen(title.Get(), "PLAIN", true);
-    for (const auto& [prefix, index] : {std::pair{"nur", 1}, {"NURSE", 1}, {"nurser", 2}, {"we", 4},
-                                        {"cook", 0}, {"o", 2}, {"a", 0}, {"", 0}, {"zz", 4}}) {
+    for (const auto& [prefix, index] : {std::pair{"nur", 1},
+                                        {"NURSE", 1},
+                                        {"nurser", 2},
+                                        {"we", 4},
+                                        {"cook", 0},
+                                        {"o", 2},
+                                        {"a", 0},
+                                        {"", 0},
+                                        {"zz", 4}}) {
         EXPECT_EQ(WordWheelPrefixIndex(wheel.get(), prefix), index) << prefix;
     }
 }
@@ -139,7 +146,8 @@ TEST(WordWheel, SearchesPlainWordsAndLeavesTheTitlesBreakerAsItWas) {
     TitleSearch(title.Get(), 0, "the nurses", nullptr, 0, 0, nullptr, &hits, nullptr, nullptr);
     EXPECT_EQ(hits, 1);
 
-    EXPECT_EQ(WordWheelSearch(wheel.get(), 0, "(nurse", nullptr, nullptr), kQueryUnclosedParenthesis);
+    EXPECT_EQ(WordWheelSearch(wheel.get(), 0, "(nurse", nullptr, nullptr),
+              kQueryUnclosedParenthesis);
     const WordWheelPtr plain = WordWheelOpen(title.Get(), "PLAIN", true);
     EXPECT_EQ(WordWheelSearch(plain.get(), 0, "nurse", nullptr, nullptr), kErrNoKeywordIndex);
 }

@@ -17,7 +17,10 @@ namespace {
 
 Bytes Input(ByteSpan fonts, ByteSpan characters) {
     ByteWriter input;
-    return input.U16(static_cast<uint16_t>(fonts.size())).Append(fonts).Append(characters).Release();
+    return input.U16(static_cast<uint16_t>(fonts.size()))
+        .Append(fonts)
+        .Append(characters)
+        .Release();
 }
 
 // One face and one format, all zeros, behind a header of the given size.
@@ -32,8 +35,9 @@ void BreakEveryCharacter(const CharTable& characters) {
     for (int code = 0; code < CharTable::kCharacters; ++code) text += static_cast<char>(code);
     BreakContext context;
     const auto ignore = [](std::string_view, std::string_view, int32_t, void*) { return kOk; };
-    BreakWholeText(FBreakAndStemWords,
-                   {.context = &context, .text = text, .callback = ignore, .charTable = &characters});
+    BreakWholeText(
+        FBreakAndStemWords,
+        {.context = &context, .text = text, .callback = ignore, .charTable = &characters});
 }
 
 }  // namespace

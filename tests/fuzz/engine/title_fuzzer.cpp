@@ -66,15 +66,16 @@ void WalkTopics(TitleRecord* title) {
 void AskEverything(TitleRecord* title) {
     std::array<char, 64> buffer;
     for (const int32_t argument : {0, 1, TitleInfoArgument(0, 64), TitleInfoArgument(1, 64)}) {
-        for (int32_t tag = 0; tag <= kTagModuleAlias; ++tag) TitleGetInfo(title, tag, argument, buffer);
+        for (int32_t tag = 0; tag <= kTagModuleAlias; ++tag)
+            TitleGetInfo(title, tag, argument, buffer);
         for (int32_t code = kInfoHasIndex; code <= kInfoFontTable; ++code) {
             TitleGetInfo(title, code, argument, buffer);
         }
     }
     Status error = kOk;
     BaggageReadRange(title, "notes.txt", true, 0, 0, nullptr, &error);
-    const HilitePtr hits = TitleSearch(title, kSearchInMemory, "nurse OR pat*", nullptr, 0, 0, nullptr,
-                                       nullptr, nullptr, nullptr);
+    const HilitePtr hits = TitleSearch(title, kSearchInMemory, "nurse OR pat*", nullptr, 0, 0,
+                                       nullptr, nullptr, nullptr, nullptr);
     HiliteCopyTopic(hits.get(), 0);
 }
 

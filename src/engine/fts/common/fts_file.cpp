@@ -32,18 +32,21 @@ FtsFilePtr NewFile(FtsFileKind kind) { return FtsFilePtr(new FtsFile{.kind = kin
 Status OpenStore(FtsFile& file, std::string_view path, Mode mode) {
     const std::optional<FileMoniker> moniker = FmFromPath(path);
     if (!moniker || (mode != Mode::kCreate && !FmExists(*moniker))) return MissingCode(mode);
-    file.ownStore = mode == Mode::kCreate ? FsCreateSystem(*moniker) : FsOpenSystem(*moniker, StoreFlags(mode));
+    file.ownStore =
+        mode == Mode::kCreate ? FsCreateSystem(*moniker) : FsOpenSystem(*moniker, StoreFlags(mode));
     file.store = file.ownStore.get();
     return file.store ? kOk : LastStoreError(mode);
 }
 
 Status OpenInStore(FtsFile& file, FileSys& store, std::string_view name, Mode mode) {
     if (name.empty()) return kFtsBadArgument;
-    file.internal = mode == Mode::kCreate ? FsCreateFile(store, name) : FsOpenFile(store, name, StoreFlags(mode));
+    file.internal = mode == Mode::kCreate ? FsCreateFile(store, name)
+                                          : FsOpenFile(store, name, StoreFlags(mode));
     return file.internal ? kOk : LastStoreError(mode);
 }
 
-Status OpenInternal(FtsFile& file, FtsFilePtr* store, std::string_view name, std::string_view defaultName, Mode mode) {
+Status OpenInternal(FtsFile& file, FtsFilePtr* store, std::string_view name,
+                    std::string_view defaultName, Mode mode) {
     if (store && *store) {
         if (!(*store)->store) return kFtsInconsistent;
         return OpenInStore(file, *(*store)->store, name.empty() ? defaultName : name, mode);
@@ -53,8 +56,10 @@ Status OpenInternal(FtsFile& file, FtsFilePtr* store, std::string_view name, std
     // Only a missing store is created: one that will not open may still be worth keeping.
     const bool keepStore = mode == Mode::kCreate && OsFileExists(std::string(parts.path));
     FtsFilePtr opened = NewFile(FtsFileKind::kStore);
-    if (const Status status = OpenStore(*opened, parts.path, keepStore ? Mode::kWrite : mode)) return status;
-    if (const Status status = OpenInStore(file, *opened->store, parts.internalName, mode)) return status;
+    if (const Status status = OpenStore(*opened, parts.path, keepStore ? Mode::kWrite : mode))
+        return status;
+    if (const Status status = OpenInStore(file, *opened->store, parts.internalName, mode))
+        return status;
     if (store) {
         *store = std::move(opened);
     } else {
@@ -65,12 +70,14 @@ Status OpenInternal(FtsFile& file, FtsFilePtr* store, std::string_view name, std
 
 Status OpenPlain(FtsFile& file, std::string_view path, Mode mode) {
     if (const std::optional<FileMoniker> moniker = FmFromPath(path)) {
-        file.plain = mode == Mode::kRead ? FidOpen(*moniker, OsAccess::kRead, OsSharing::kDenyNone) : FidCreate(*moniker);
+        file.plain = mode == Mode::kRead ? FidOpen(*moniker, OsAccess::kRead, OsSharing::kDenyNone)
+                                         : FidCreate(*moniker);
     }
     return file.plain ? kOk : MissingCode(mode);
 }
 
-FtsFilePtr Open(FtsFilePtr* store, std::string_view name, std::string_view defaultName, FtsFileKind kind, Mode mode, ErrorRecord* error) {
+FtsFilePtr Open(FtsFilePtr* store, std::string_view name, std::string_view defaultName,
+                FtsFileKind kind, Mode mode, ErrorRecord* error) {
     FtsFilePtr file = NewFile(kind);
     Status status = kOk;
     if (kind == FtsFileKind::kInternal) {
@@ -90,13 +97,15 @@ FtsFilePtr Open(FtsFilePtr* store, std::string_view name, std::string_view defau
 // What comes before every read, write and seek.
 Status Admit(const FtsFile& file, ErrorRecord* error) {
     ErrorRecord unused;
-    const Status status = file.callback ? file.callback(file.callbackData, error ? error : &unused) : kOk;
+    const Status status =
+        file.callback ? file.callback(file.callbackData, error ? error : &unused) : kOk;
     return status == kOk && file.kind == FtsFileKind::kStore ? kFtsInconsistent : status;
 }
 
 Status Seek(FtsFile& file, std::optional<int32_t> offset) {
     if (!offset || file.kind == FtsFileKind::kWrapper) return kOk;
-    const int32_t reached = file.internal ? FsSeekFile(*file.internal, *offset) : FidSeek(file.plain, *offset, SeekOrigin::kStart);
+    const int32_t reached = file.internal ? FsSeekFile(*file.internal, *offset)
+                                          : FidSeek(file.plain, *offset, SeekOrigin::kStart);
     return reached >= 0 ? kOk : kFtsSeekFailed;
 }
 
@@ -105,11 +114,13 @@ int32_t Report(ErrorRecord* error, Status status, int32_t result) {
     return status == kOk ? result : -1;
 }
 
-int32_t Read(FtsFile* file, std::span<uint8_t> buffer, std::optional<int32_t> offset, ErrorRecord* error) {
+int32_t Read(FtsFile* file, std::span<uint8_t> buffer, std::optional<int32_t> offset,
+             ErrorRecord* error) {
     Status status = file ? Admit(*file, error) : kFtsNoFile;
     if (status == kOk) status = Seek(*file, offset);
     if (status != kOk || file->kind == FtsFileKind::kWrapper) return Report(error, status, 0);
-    const int32_t read = file->internal ? FsReadFile(*file->internal, buffer) : FidRead(file->plain, buffer);
+    const int32_t read =
+        file->internal ? FsReadFile(*file->internal, buffer) : FidRead(file->plain, buffer);
     return Report(error, read >= 0 ? kOk : kFtsReadFailed, read);
 }
 
@@ -118,7 +129,8 @@ Status Write(FtsFile* file, ByteSpan data, std::optional<int32_t> offset) {
     if (const Status status = Admit(*file, nullptr)) return status;
     if (file->kind == FtsFileKind::kWrapper) return kFtsInconsistent;
     if (const Status status = Seek(*file, offset)) return status;
-    const int32_t written = file->internal ? FsWriteFile(*file->internal, data) : FidWrite(file->plain, data);
+    const int32_t written =
+        file->internal ? FsWriteFile(*file->internal, data) : FidWrite(file->plain, data);
     return written == std::ssize(data) ? kOk : kFtsDiskFull;
 }
 
@@ -130,11 +142,13 @@ FtsFilePtr FtsFileWrapSystem(FileSys* store, ErrorRecord*) {
     return FtsFilePtr(store ? new FtsFile{.store = store} : nullptr);
 }
 
-FtsFilePtr FtsFileOpen(FtsFilePtr* store, std::string_view name, std::string_view defaultName, FtsFileKind kind, bool write, ErrorRecord* error) {
+FtsFilePtr FtsFileOpen(FtsFilePtr* store, std::string_view name, std::string_view defaultName,
+                       FtsFileKind kind, bool write, ErrorRecord* error) {
     return Open(store, name, defaultName, kind, write ? Mode::kWrite : Mode::kRead, error);
 }
 
-FtsFilePtr FtsFileCreate(FtsFilePtr* store, std::string_view name, std::string_view defaultName, FtsFileKind kind, ErrorRecord* error) {
+FtsFilePtr FtsFileCreate(FtsFilePtr* store, std::string_view name, std::string_view defaultName,
+                         FtsFileKind kind, ErrorRecord* error) {
     return Open(store, name, defaultName, kind, Mode::kCreate, error);
 }
 
@@ -152,7 +166,8 @@ void FtsFileSetCallback(FtsFile* file, AbortCallback callback, uintptr_t data) {
     file->callbackData = data;
 }
 
-int32_t FtsFileReadAt(FtsFile* file, std::span<uint8_t> buffer, int32_t offset, ErrorRecord* error) {
+int32_t FtsFileReadAt(FtsFile* file, std::span<uint8_t> buffer, int32_t offset,
+                      ErrorRecord* error) {
     return Read(file, buffer, offset, error);
 }
 
@@ -171,11 +186,15 @@ int32_t FtsFileSize(const FtsFile* file) {
     return file && file->plain ? std::max(FidSize(file->plain), 0) : 0;
 }
 
-Status FtsFileWriteAt(FtsFile* file, ByteSpan data, int32_t offset) { return Write(file, data, offset); }
+Status FtsFileWriteAt(FtsFile* file, ByteSpan data, int32_t offset) {
+    return Write(file, data, offset);
+}
 
 Status FtsFileWrite(FtsFile* file, ByteSpan data) { return Write(file, data, std::nullopt); }
 
-Status FtsFileDelete(std::string_view path) { return OsRemoveFile(std::string(path)) ? kOk : kFtsFailed; }
+Status FtsFileDelete(std::string_view path) {
+    return OsRemoveFile(std::string(path)) ? kOk : kFtsFailed;
+}
 
 Status FtsEnsureStore(std::string_view path, FtsFileKind kind) {
     if (kind != FtsFileKind::kStore) return kFtsInconsistent;
@@ -188,7 +207,9 @@ FtsSubfileName FtsSplitSubfileName(std::string_view name, std::string_view defau
     return {.path = name.substr(0, mark), .internalName = name.substr(mark + 1)};
 }
 
-bool FtsHasSubfileName(std::string_view name) { return name.find(kSubfileMark) != std::string_view::npos; }
+bool FtsHasSubfileName(std::string_view name) {
+    return name.find(kSubfileMark) != std::string_view::npos;
+}
 
 Status FtsMapFsError(Status code) {
     switch (code) {
