@@ -1,0 +1,308 @@
+#include "viewer/tidewell/selection.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/probe_window.h"
+#include "support/viewer_window.h"
+#include "titlebuilder/picture.h"
+#include "viewer/tidewell/hotspots.h"
+
+namespace {
+
+using namespace titlebuilder;
+using enum SelectKind;
+using enum SelectPhase;
+
+Status Select(ViewerWindow& view, SelectKind kind, POINT point, SelectPhase phase = kStart) {
+    Status error = -1;
+    ViewerSelectByMouse(view.Get(), kind, point.x, point.y, phase, error);
+    return error;
+}
+
+Status Move(ViewerWindow& view, CaretStep step, bool extend = false) {
+    Status error = -1;
+    ViewerMoveCaret(view.Get(), step, extend, error);
+    return error;
+}
+
+void Clear(ViewerWindow& view) {
+    Status error = -1;
+    EXPECT_TRUE(ViewerClearSelection(view.Get(), error));
+}
+
+POINT LeftOf(const RECT& rect) { return {rect.left + 1, Center(rect).y}; }
+
+RECT CaretOf(ViewerWindow& view) {
+    RECT caret{};
+    RECT anchor{};
+    ViewerGetCaretRect(view.Get(), caret, anchor);
+    return caret;
+}
+
+// The selected characters of the laid-out text, by the range that a front end is told.
+std::string SelectedText(ViewerWindow& view) {
+    TopicPosition anchor;
+    TopicPosition caret;
+    ViewerGetSelection(view.Get(), anchor.fc, anchor.offset, caret.fc, caret.offset);
+    const TopicRange range{std::min(anchor, caret), std::max(anchor, caret)};
+    std::string text;
+    for (const LayoutFcRecord& fc : view.Get().fcs) {
+        for (const FrameRecord& frame : fc.frames) {
+            for (int i = 0; i < frame.text.count; ++i) {
+                if (range.Contains({fc.Address(), frame.startPosition + i}))
+                    text += fc.TextOf(frame)[i];
+            }
+        }
+    }
+    return text;
+}
+
+TEST(Selection, TakesTheWordSentenceOrParagraphAtThePointer) {
+    TitleBuilder title;
+    const FontId bold = title.AddFont({.bold = true});
+    title.AddTopic("Units")
+        .Add(Paragraph("First (boXed) isn't v1.5, so. Next e.g. goes 3. 4 on: Last")
+                 .Text("\rhalf")
+                 .Font(bold)
+                 .Text("Bold hy")
+                 .OptionalHyphen()
+                 .Text("phen\tQ\rend"))
+        .Add(Paragraph("Framed").Border());
+    ViewerWindow view(title, {500, 200});
+    view.Show();
+
+    const std::tuple<SelectKind, const char*, const char*> cases[] = {
+        {kWord, "F", "First"},
+        {kWord, "X", "boXed"},
+        {kWord, "(", ""},
+        {kWord, " ", ""},
+        {kWord, "'", "isn't"},
+        {kWord, "5", "v1.5"},
+        {kWord, "B", "halfBold"},
+        {kWord, "phen", "hyphen"},
+        {kWord, "Q", "Q"},
+        {kSentence, "X", "First (boXed) isn't v1.5, so."},
+        {kSentence, "goes", "Next e.g. goes 3. 4 on:"},
+        {kParagraph, "B", "halfBold hyphenQ"},
+        {kParagraph, "end", "end"},
+        {kParagraph, "Framed", "Framed"}};
+    for (const auto& [kind, at, selected] : cases) {
+        const RECT rect = view.RectOf(at);
+        for (const LONG x : {rect.left + 1, rect.right - 1}) {
+            EXPECT_EQ(Select(view, kind, {x, Center(rect).y}), kOk);
+            EXPECT_EQ(SelectedText(view), selected) << at << " at " << x;
+            EXPECT_EQ(ViewerHasSelection(view.Get()), *selected != '\0');
+        }
+    }
+}
+
+TEST(Selection, DragsInBothDirectionsAndKeepsAWordAsItsAnchor) {
+    TitleBuilder title;
+    title.AddTopic("Drag").Add("one two three").Add(Paragraph("four\nfive").Border());
+    ViewerWindow view(title);
+    view.Show();
+    const Pixels plain = view.Shown();
+
+    Select(view, kWord, Center(view.RectOf("two")));
+    EXPECT_EQ(view.Shown().Difference(plain), view.RectOf("two"));
+    const std::pair<POINT, const char*> drags[] = {
+        {LeftOf(view.RectOf("ne")), "ne two"},
+        {LeftOf(view.RectOf("ree")), "two th"},
+        {{300, Center(view.RectOf("four")).y}, "two threefour"},
+        {{5, 290}, "two threefourfive"},
+        {{-50, -50}, "one two"}};
+    for (const auto& [point, selected] : drags) {
+        Select(view, kPoint, point, kExtend);
+        EXPECT_EQ(SelectedText(view), selected);
+    }
+
+    for (const auto& [word, selected] : {std::pair{"two", true}, {"three", false}}) {
+        const POINT at = Center(view.RectOf(word));
+        PointInfo point;
+        Status error = kOk;
+        ViewerInfoAtPoint(view.Get(), at.x, at.y, &point, nullptr, error);
+        EXPECT_EQ((point.flags & kPointInSelection) != 0, selected);
+    }
+}
+
+TitleBuilder VariedTopic() {
+    TitleBuilder title;
+    const FontId large = title.AddFont({.points = 18, .italic = true});
+    const std::string_view words = "Words that wrap. They run on over a few lines of the display. ";
+    title.AddTopic("Varied")
+        .Add(Paragraph(words).Font(large).Text("Tall\t").Font(kDefaultFont).Text(words).Border())
+        .Add(Paragraph()
+                 .FloatLeft(InlinePicture({SolidDib(30, 30, 0xFF)}))
+                 .Text(words)
+                 .Spacing(9, 9, -16))
+        .Add(Table::Absolute({{150}, {150, 10}}).Row({words, "short"}))
+        .Add(Paragraph(words).Justify(Justification::kCenter));
+    return title;
+}
+
+TEST(Selection, MarkIsAlwaysWhatAFreshPaintShowsAndLeavesNoTrace) {
+    ViewerWindow view(VariedTopic(), {260, 300});
+    view.Show();
+    const Pixels plain = view.Shown();
+    std::mt19937 random(1);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+
+    for (const bool colored : {false, true}) {
+        ViewerSetSelectionColors(view.Get(), colored, RGB(255, 255, 0), RGB(0, 0, 128));
+        for (int round = 0; round < 20; ++round) {
+            for (int step = 0; step < 4; ++step) {
+                const POINT point{below(280) - 10, below(320) - 10};
+                Select(view, SelectKind(1 + below(4)), point, step == 0 ? kStart : kExtend);
+                Move(view, CaretStep(2 + below(6)), true);
+            }
+            const Pixels shown = view.Shown();
+            ASSERT_EQ(shown.Difference(view.Repaint()), RECT{}) << colored << ", round " << round;
+        }
+        Clear(view);
+        EXPECT_EQ(view.Shown(), plain);
+    }
+}
+
+TEST(Selection, IsOneEvenBarInItsOwnColorsUntilTheyAreTurnedOff) {
+    constexpr COLORREF kNavy = RGB(0, 0, 128);
+    TitleBuilder title;
+    const FontId large = title.AddFont({.points = 24});
+    title.AddTopic("Bar").Add(Paragraph(" small\t").Font(large).Text("large"));
+    ViewerWindow view(title);
+    view.Show();
+    const POINT aboveSmall{1, view.RectOf("large").top};
+
+    ViewerSetSelectionColors(view.Get(), true, RGB(255, 255, 0), kNavy);
+    Select(view, kAll, {});
+    EXPECT_EQ(view.Shown().At(aboveSmall), kNavy);
+    EXPECT_GT(view.Shown().Count(RGB(255, 255, 0)), 0);
+    ViewerSetSelectionColors(view.Get(), false, 0, 0);
+    EXPECT_EQ(view.Repaint().At(aboveSmall), RGB(0, 0, 0));
+}
+
+TEST(Selection, TakesPicturesAndWindowsWhole) {
+    ProbeWindow::Reset();
+    TitleBuilder title;
+    title.AddTopic("Objects").Add(Paragraph("a")
+                                      .Inline(InlinePicture({SolidDib(20, 20, 0xFF)}))
+                                      .Inline(EmbeddedWindow("Probe")));
+    ViewerWindow view(title);
+    view.Show();
+    const Pixels plain = view.Shown();
+    const RECT picture = view.RectsOf(FrameKind::kPicture).at(0);
+    const POINT onWindow = Center(view.RectsOf(FrameKind::kWindow).at(0));
+
+    Select(view, kWord, onWindow);
+    EXPECT_TRUE(ProbeWindow::At(0).highlighted);
+    Select(view, kWord, Center(picture));
+    EXPECT_FALSE(ProbeWindow::At(0).highlighted);
+    EXPECT_EQ(view.Shown().Difference(plain), picture);
+
+    EXPECT_TRUE(ViewerSetEmbedHighlight(view.Get(), false));
+    Select(view, kWord, onWindow);
+    EXPECT_FALSE(ProbeWindow::At(0).highlighted);
+}
+
+TEST(Selection, IsSetAndReportedByItsEnds) {
+    TitleBuilder title;
+    title.AddTopic("Ends").Heading("Heading").Add("one two").Add("three");
+    ViewerWindow view(title);
+    TopicPosition start;
+    TopicPosition end;
+    const auto get = [&] {
+        return ViewerGetSelection(view.Get(), start.fc, start.offset, end.fc, end.offset);
+    };
+    EXPECT_EQ(Select(view, kAll, {}), kErrNoLayout);
+    EXPECT_EQ(Move(view, CaretStep::kLeft), kErrNoLayout);
+    EXPECT_FALSE(get());
+
+    view.Show();
+    Select(view, kAll, {});
+    ASSERT_TRUE(get());
+    EXPECT_EQ(start, (TopicPosition{view.Title().Place(0).body[0].record, 0}));
+    EXPECT_EQ(end.offset, 0x7FFFFFFF);
+    EXPECT_EQ(SelectedText(view), "one twothree");
+    EXPECT_GT(CaretOf(view).top, 300);
+    EXPECT_EQ(Move(view, CaretStep::kLeft), kErrCaretCannotMove);
+
+    const TopicPosition anchor = view.PositionOf("ree");
+    const TopicPosition caret = view.PositionOf("two");
+    ViewerSetSelection(view.Get(), anchor.fc, anchor.offset, caret.fc, caret.offset);
+    get();
+    EXPECT_EQ(std::pair(start, end), std::pair(anchor, caret));
+    RECT caretRect{};
+    RECT anchorRect{};
+    ViewerGetCaretRect(view.Get(), caretRect, anchorRect);
+    EXPECT_EQ(caretRect.left, view.RectOf("two").left);
+    EXPECT_EQ(anchorRect.left, view.RectOf("ree").left);
+    EXPECT_EQ(anchorRect.top, view.RectOf("ree").top);
+}
+
+class Caret : public testing::Test {
+protected:
+    // Three indented lines: the first wraps, and the last is a record of its own.
+    static TitleBuilder Build() {
+        TitleBuilder title;
+        title.AddTopic("Lines")
+            .Add(Paragraph("Wwwwwwww Mmmmmmmm").Indent(30))
+            .Add(Paragraph("Ok").Indent(30));
+        return title;
+    }
+
+    Caret() { view.Show(); }
+
+    RECT Before(std::string_view text) {
+        const RECT rect = view.RectOf(text);
+        return {rect.left, rect.top, rect.left, rect.bottom};
+    }
+    RECT After(std::string_view text) {
+        const RECT rect = view.RectOf(text);
+        return {rect.right, rect.top, rect.right, rect.bottom};
+    }
+
+    ViewerWindow view{Build(), {150, 100}};
+};
+
+TEST_F(Caret, StepsThroughCharactersLinesAndRecords) {
+    using enum CaretStep;
+    const std::tuple<CaretStep, Status, RECT> steps[] = {
+        {kRight, kOk, After("W")},
+        {kLeft, kOk, Before("W")},
+        {kLeft, kErrCaretCannotMove, Before("W")},
+        {kLineUp, kErrCaretCannotMove, Before("W")},
+        {kLineEnd, kOk, After("w ")},
+        {kRight, kOk, Before("M")},
+        {kLeft, kOk, After("w ")},
+        {kLineDown, kOk, {}},
+        {kLineStart, kOk, Before("M")},
+        {kLineDown, kOk, Before("Ok")},
+        {kLeft, kOk, After("Mmmmmmmm")},
+        {kLineDown, kOk, After("Ok")},
+        {kRight, kErrCaretCannotMove, After("Ok")},
+        {kLineDown, kErrCaretCannotMove, After("Ok")},
+        {kLineStart, kOk, Before("Ok")},
+        {kLineUp, kOk, Before("M")},
+        {CaretStep{9}, kOk, Before("M")}};
+    int index = 0;
+    for (const auto& [step, result, caret] : steps) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(Move(view, step), result);
+        if (caret != RECT{}) {
+            EXPECT_EQ(CaretOf(view), caret);
+        }
+        EXPECT_FALSE(ViewerHasSelection(view.Get()));
+    }
+}
+
+TEST_F(Caret, ExtendsAcrossLineEndsInBothDirections) {
+    for (const auto& [from, step] : {std::pair{POINT{0, 0}, CaretStep::kRight},
+                                     {{140, Center(After("Ok")).y}, CaretStep::kLeft}}) {
+        Select(view, kPoint, from);
+        for (int i = 0; i < 30; ++i) Move(view, step, true);
+        EXPECT_EQ(SelectedText(view), "Wwwwwwww MmmmmmmmOk");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "engine/fts/search/highlight_array.h"
+#include "support/probe_window.h"
+#include "support/viewer_window.h"
+#include "titlebuilder/picture.h"
+#include "viewer/tidewell/viewer_highlights.h"
+#include "viewer/tidewell/viewer_scrolling.h"
+#include "viewer/winlayer/gdi_scope.h"
+
+namespace {
+
+using namespace titlebuilder;
+
+// A hit by its record in the body of topic 0.
+struct Hit {
+    size_t record;
+    int position;
+    uint8_t length;
+};
+
+void Attach(ViewerWindow& view, std::initializer_list<Hit> hits) {
+    auto array = std::make_shared<HighlightArray>();
+    for (const auto& [record, position, length] : hits) {
+        const auto start = static_cast<uint32_t>(view.Title().Place(0).body.at(record).text);
+        array->entries.push_back({start + position, length});
+    }
+    Status error = kOk;
+    ViewerSetHighlights(view.Get(), array, true, error);
+    EXPECT_EQ(error, kOk);
+}
+
+RECT HitRectOf(ViewerWindow& view, int n) {
+    RECT rect{};
+    ViewerGetHitRect(view.Get(), n, rect);
+    return rect;
+}
+
+RECT WithMargin(RECT rect) { return {rect.left, rect.top, rect.right + 1, rect.bottom + 1}; }
+
+TEST(SearchHits, MarkExactlyTheirWordsAndLeaveNoTrace) {
+    TitleBuilder title;
+    title.AddTopic("Hits").Add("one two three").Add("four five");
+    ViewerWindow view(title);
+    view.Show();
+    const Pixels plain = view.Shown();
+
+    Attach(view, {{0, 5, 3}});
+    EXPECT_EQ(view.Shown().Difference(plain), view.RectOf("two"));
+    EXPECT_EQ(view.Shown(), view.Repaint());
+    Attach(view, {{1, 1, 4}});
+    EXPECT_EQ(view.Shown().Difference(plain), view.RectOf("four"));
+    Attach(view, {});
+    EXPECT_EQ(view.Shown(), plain);
+}
+
+TEST(SearchHits, EachHasItsOwnRectangleAfterOneThatWraps) {
+    TitleBuilder title;
+    title.AddTopic("Hits").Add("Wwwwwwww Mmmmmmmm end");
+    ViewerWindow view(title, {130, 100});
+    view.Show();
+    const RECT upper = view.RectOf("Wwwwwwww ");
+    const RECT lower = view.RectOf("Mmmmmmmm");
+    ASSERT_GE(lower.top, upper.bottom);
+    const Pixels plain = view.Shown();
+
+    Attach(view, {{0, 1, 17}, {0, 19, 3}});
+    EXPECT_EQ(HitRectOf(view, 0), WithMargin(upper));
+    EXPECT_EQ(HitRectOf(view, 1), WithMargin(view.RectOf("end")));
+    EXPECT_EQ(HitRectOf(view, 2), RECT{});
+    // The two lines are marked once each, and not with one band that the two XORs cancel in.
+    for (const RECT& piece : {upper, lower}) {
+        EXPECT_NE(view.Shown().At({piece.left, piece.top}), plain.At({piece.left, piece.top}));
+    }
+}
+
+TEST(SearchHits, PiecesInDifferentFontsShareOneBandAndSkipTheCommands) {
+    TitleBuilder title;
+    const FontId large = title.AddFont({.points = 20});
+    title.AddTopic("Hits").Add(Paragraph("a sun").Font(large).Text("shine day"));
+    ViewerWindow view(title);
+    view.Show();
+    const Pixels plain = view.Shown();
+
+    Attach(view, {{0, 3, 8}});
+    const RECT tall = view.RectOf("shine");
+    EXPECT_EQ(HitRectOf(view, 0).top, tall.top);
+    EXPECT_EQ(view.Shown().Difference(plain),
+              (RECT{view.RectOf("sun").left, tall.top, tall.right, tall.bottom}));
+}
+
+TEST(SearchHits, CopyModePaintsTheBrushUnderTheText) {
+    constexpr COLORREF kYellow = RGB(255, 255, 0);
+    const GdiPtr<HBRUSH> brush(CreateSolidBrush(kYellow));
+    TitleBuilder title;
+    title.AddTopic("Hits").Add("one two");
+    ViewerWindow view(title);
+    view.Show();
+    Status error = kOk;
+    ViewerSetHighlightBrush(view.Get(), brush.get(), R2_COPYPEN, error);
+    Attach(view, {{0, 5, 3}});
+
+    const RECT word = view.RectOf("two");
+    const int area = (word.right - word.left) * (word.bottom - word.top);
+    const int yellow = view.Repaint().Count(kYellow);
+    EXPECT_TRUE(yellow > area / 3 && yellow < area) << yellow << " of " << area;
+    view.Get().flags.printing = true;
+    EXPECT_EQ(view.Repaint().Count(kYellow), 0);
+}
+
+TEST(SearchHits, ReachPictureRegionsAndEmbeddedWindows) {
+    ProbeWindow::Reset();
+    TitleBuilder title;
+    title.AddTopic("Hits")
+        .Add(StorePicture(title, 1, {SolidDib(40, 40, 0xFF0000).Region({10, 10, 20, 11})}))
+        .Add(Paragraph("Text").Inline(EmbeddedWindow("Probe")));
+    ViewerWindow view(title);
+    view.Show();
+    const Pixels plain = view.Shown();
+
+    Attach(view, {{0, 0, 1}, {0, 1, 1}, {1, 5, 9}});
+    EXPECT_EQ(view.Shown().Difference(plain), (RECT{10, 10, 30, 20}));
+    EXPECT_EQ(ProbeWindow::At(0).hits, std::vector{9});
+    const RECT window = view.RectsOf(FrameKind::kWindow).at(0);
+    EXPECT_EQ(HitRectOf(view, 2),
+              (RECT{window.left + 1, window.top + 2, window.left + 3, window.top + 4}));
+
+    Attach(view, {});
+    EXPECT_EQ(view.Shown(), plain);
+    EXPECT_TRUE(ProbeWindow::At(0).hits.empty());
+}
+
+class FarHits : public testing::Test {
+protected:
+    // Several blocks of text under a heading, followed by another topic.
+    static TitleBuilder Build() {
+        TitleBuilder title;
+        Topic& topic = title.AddTopic("Long").Heading("Heading");
+        for (int i = 0; i < 600; ++i) topic.Add("Line <" + std::to_string(i) + ">");
+        title.AddTopic("Next").Add("Elsewhere");
+        return title;
+    }
+
+    FarHits() { view.Show(); }
+
+    ViewerWindow view{Build()};
+    Status error = kOk;
+};
+
+TEST_F(FarHits, AreScrolledToTheMiddleInBothDirections) {
+    Attach(view, {{100, 6, 5}, {500, 6, 5}});
+    EXPECT_EQ(HitRectOf(view, 1), RECT{});
+    for (const auto& [n, word] : {std::pair{1, "<500>"}, {0, "<100>"}}) {
+        ASSERT_TRUE(ViewerScrollToHit(view.Get(), n, error)) << error;
+        EXPECT_NEAR(Center(view.RectOf(word)).y, 150, 1);
+    }
+}
+
+TEST_F(FarHits, AddressesAreScrolledToTheTopInBothDirections) {
+    for (const auto& [record, word] : {std::pair{500, "<500>"}, {3, "<3>"}}) {
+        ASSERT_TRUE(
+            ViewerScrollToAddress(view.Get(), view.Title().Place(0).body[record].text + 2, error));
+        EXPECT_EQ(view.RectOf(word).top, 0);
+    }
+}
+
+TEST_F(FarHits, AnAddressOutsideTheRegionLeavesTheViewAsItWas) {
+    view.Scroll(SB_PAGEDOWN);
+    const Pixels before = view.Shown();
+    for (const TextAddress address :
+         {view.Title().Place(0).heading[0].text + 1, view.Title().Place(1).body[0].text + 1}) {
+        EXPECT_FALSE(ViewerScrollToAddress(view.Get(), address, error));
+        EXPECT_EQ(error, kErrNotFound);
+        EXPECT_EQ(view.Repaint(), before);
+    }
+}
+
+}  // namespace
