@@ -37,17 +37,14 @@ int LineLayout::JustificationShift() const {
 // Returns the height of what the line holds.
 int LineLayout::AlignOnBaseline() {
     const std::span<FrameRecord> frames = FramesFrom(viewer_, firstFrame_);
-    int ascent = 0;
-    int descent = 0;
+    Rise line;
     for (const FrameRecord& frame : frames) {
-        if (!frame.onLine) continue;
-        ascent = std::max(ascent, frame.ascent);
-        descent = std::max(descent, frame.height - frame.ascent);
+        if (frame.onLine) line.Include({frame.ascent, frame.height - frame.ascent});
     }
     for (FrameRecord& frame : frames) {
-        if (frame.onLine) frame.y = flow_.y + ascent - frame.ascent;
+        if (frame.onLine) frame.y = flow_.y + line.ascent - frame.ascent;
     }
-    return ascent + descent;
+    return line.Height();
 }
 
 int LineLayout::Advance(int contentHeight, LineResult result) const {

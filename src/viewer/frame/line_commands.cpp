@@ -66,7 +66,7 @@ LineResult LineLayout::PassZeroWidthCommand() {
 LineResult LineLayout::ChangeFont(int fontId) {
     PassZeroWidthCommand();
     state_.cursor.fontId = fontId;
-    const bool fits = !flow_.shape || FitLineToWrapShape(flow_.LineHeight(fontId));
+    const bool fits = !flow_.shape || FitLineToWrapShape(flow_.RiseOf(fontId));
     return fits ? LineResult::kItem : LineResult::kLineEnd;
 }
 
@@ -167,7 +167,7 @@ LineResult LineLayout::LayoutInlineObject(const PackedObject& object) {
     }
     state_.penX = std::min(state_.penX + block->width, kMaxRunWidth);
     state_.hasObject = true;
-    if (flow_.shape && !FitLineToWrapShape(block->height)) return LineResult::kLineEnd;
+    if (flow_.shape && !FitLineToWrapShape({block->height, 0})) return LineResult::kLineEnd;
     return std::exchange(state_.afterSpace, false) ? LineResult::kBreakableItem : LineResult::kItem;
 }
 
@@ -183,10 +183,10 @@ LineResult LineLayout::LayoutFloatingObject(const PackedObject& object, Side sid
     return givesWay ? LineResult::kLineEnd : LineResult::kBreakableItem;
 }
 
-// Narrows the line to what the shape leaves of it at this height; false when the shape has ended.
-bool LineLayout::FitLineToWrapShape(int height) {
-    if (height <= state_.tallest) return true;
-    state_.tallest = height;
+// Narrows the line to what the shape leaves of it as it grows; false when the shape has ended.
+bool LineLayout::FitLineToWrapShape(Rise item) {
+    state_.tallest.Include(item);
+    const int height = state_.tallest.Height();
     const std::optional<int> left = flow_.ShapeEdge(Side::kLeft, height);
     const std::optional<int> right = flow_.ShapeEdge(Side::kRight, height);
     if (!left || !right) return false;

@@ -15,7 +15,7 @@ LineLayout::LineLayout(TextFlow& flow, int left, int right)
       left_(left),
       firstFrame_(FrameCount(flow.viewer)),
       state_{.cursor = flow.cursor, .penX = left, .right = right} {
-    if (flow.shape) state_.tallest = flow.LineHeight(flow.cursor.fontId);
+    if (flow.shape) state_.tallest = flow.RiseOf(flow.cursor.fontId);
     SetCheckpoint();
 }
 
@@ -107,15 +107,14 @@ void LineLayout::EndTextRun() {
     TextCursor& cursor = state_.cursor;
     if (run.length > 0) {
         const auto count = static_cast<int>(run.length);
-        const int height = flow_.LineHeight(cursor.fontId);
-        const int ascent = viewer_.font.metrics.tmAscent + viewer_.font.scriptOffset;
+        const Rise rise = flow_.RiseOf(cursor.fontId);
         AddFrame({.kind = FrameKind::kText,
                   .isHotspot = cursor.hotspotCommand != kNoHotspot,
                   .onLine = true,
                   .x = state_.penX,
-                  .ascent = flow_.copying ? 0 : ascent,
+                  .ascent = rise.ascent,
                   .width = run.width,
-                  .height = height,
+                  .height = rise.Height(),
                   .hotspotSerial = cursor.hotspotSerial,
                   .hotspotCommand = cursor.hotspotCommand,
                   .firstPosition = cursor.TakeFirstPosition(),

@@ -45,7 +45,7 @@ private:
         int penX = 0;
         int right = 0;
         int shapeShift = 0;  // by which the wrap shape pushes the whole line to the right
-        int tallest = 0;
+        Rise tallest{};      // of the items so far; kept only for the wrap shape
         int extraSpacing = 0;
         OpenRun run{};
         std::optional<PendingTab> tab{};
@@ -89,7 +89,7 @@ private:
     std::optional<LayoutBlock> LayoutNestedObject(const PackedObject& object);
     LineResult LayoutInlineObject(const PackedObject& object);
     LineResult LayoutFloatingObject(const PackedObject& object, Side side);
-    bool FitLineToWrapShape(int height);
+    bool FitLineToWrapShape(Rise item);
 
     // Arranging the complete line: line_arrangement.cpp.
     void Arrange(LineResult result);

@@ -13,10 +13,12 @@ std::optional<TextCommand> TextFlow::CommandAt(const TextCursor& at) const {
     return static_cast<TextCommand>(at.commands.Rest().front());
 }
 
-int TextFlow::LineHeight(int fontId) const {
-    if (copying) return 0;
+Rise TextFlow::RiseOf(int fontId) const {
+    if (copying) return {};
     FontSelect(viewer, fontId);
-    return std::clamp(viewer.font.LineHeight(), 1, kMaxObjectExtent);
+    const int height = std::clamp(viewer.font.LineHeight(), 1, kMaxObjectExtent);
+    const int ascent = viewer.font.metrics.tmAscent + viewer.font.scriptOffset;
+    return {ascent, height - ascent};
 }
 
 int TextFlow::Measure(int fontId, std::string_view text) const {

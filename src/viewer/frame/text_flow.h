@@ -1,6 +1,7 @@
 // What the paragraphs and the lines of one text object share while it is laid out.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -39,6 +40,17 @@ struct FloatingObject {
     int y = 0;
 };
 
+// How far something on a line reaches above and below the baseline.
+struct Rise {
+    int ascent = 0;
+    int descent = 0;
+
+    int Height() const { return ascent + descent; }
+    void Include(Rise other) {
+        *this = {std::max(ascent, other.ascent), std::max(descent, other.descent)};
+    }
+};
+
 // In ascending order of how much is ended.
 enum class LineResult {
     kItem,           // something was added to the line
@@ -66,8 +78,9 @@ struct TextFlow {
     // The command that the placeholder at `at` stands for; nullopt when no placeholder is there.
     std::optional<TextCommand> CommandAt(const TextCursor& at) const;
 
-    // Both 0 when copying. Each leaves the font selected.
-    int LineHeight(int fontId) const;
+    // All 0 when copying.
+    Rise RiseOf(int fontId) const;
+    int LineHeight(int fontId) const { return RiseOf(fontId).Height(); }
     int Measure(int fontId, std::string_view text) const;
 
     // A boundary of the wrap shape beside `height` rows from the top of the next line.

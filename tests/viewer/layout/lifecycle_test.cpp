@@ -1,0 +1,142 @@
+#include "engine/fts/search/highlight_array.h"
+#include "viewer/layout/layout_view.h"
+#include "viewer/tidewell/viewer_highlights.h"
+#include "viewer/tidewell/viewer_layout.h"
+#include "viewer/tidewell/viewer_navigation.h"
+#include "viewer/tidewell/viewer_scrolling.h"
+#include "viewer/tidewell/viewer_settings.h"
+
+using namespace titlebuilder;
+
+namespace {
+
+class Lifecycle : public testing::Test {
+protected:
+    LayoutView view{NumberedLines(100)};
+    Viewer& viewer = view.Get();
+    Status error = kOk;
+};
+
+std::function<HDC(HWND)> onGetDc;
+int releasedDcs = 0;
+
+void UseDcCallbacks(Viewer& viewer, std::function<HDC(HWND)> getDc) {
+    onGetDc = std::move(getDc);
+    releasedDcs = 0;
+    ViewerSetGetDcCallback(viewer, [](HWND window) { return onGetDc(window); });
+    ViewerSetReleaseDcCallback(viewer,
+                               [](HWND window, HDC dc) { releasedDcs += ReleaseDC(window, dc); });
+}
+
+}  // namespace
+
+TEST_F(Lifecycle, ATitleCanBeBoundLater) {
+    const ViewerPtr late = ViewerCreate(nullptr, error);
+    EXPECT_EQ(error, kOk);
+    EXPECT_TRUE(ViewerHasScrollRegion(*late)) << "front ends ask this before their first jump";
+    std::string path;
+    EXPECT_FALSE(ViewerBindTitle(*late, nullptr, "kept.t14", error));
+    EXPECT_EQ(error, kErrNoTitle);
+    EXPECT_EQ(ViewerGetTitle(*late, &path), nullptr);
+    EXPECT_EQ(path, "kept.t14");
+
+    EXPECT_TRUE(ViewerBindTitle(*late, view.Title().Get(), nullptr, error));
+    EXPECT_EQ(ViewerGetTitle(*late, &path), view.Title().Get());
+    EXPECT_STRCASEEQ(path.c_str(), view.Title().Path().c_str());
+    EXPECT_TRUE(ViewerJumpToAddress(*late, view.Title().Place(0).body[0].record, Region::kScrolling,
+                                    0, error));
+    EXPECT_FALSE(ViewerLayoutTopic(*late, nullptr, error));
+    EXPECT_EQ(error, kErrNoWindow);
+}
+
+TEST_F(Lifecycle, ATitleWithoutFontsIsReportedButStillGetsAViewer) {
+    TitleBuilder builder = NumberedLines(1);
+    builder.OmitFile("|FONT");
+    const TestTitle title(builder);
+    EXPECT_NE(ViewerCreate(title.Get(), error), nullptr);
+    EXPECT_EQ(error, kErrNoTitle);
+}
+
+TEST_F(Lifecycle, ACloneStartsAtTheSamePlaceAndLeavesTheOriginalAlone) {
+    ViewerSetZoom(viewer, 150, error);
+    view.Show();
+    view.Scroll(SB_PAGEDOWN);
+    const Pixels before = view.Shown();
+    {
+        const ViewerPtr clone = ViewerClone(viewer, error);
+        ASSERT_TRUE(ViewerLayoutTopic(*clone, nullptr, error));
+        EXPECT_EQ(clone->fcs.back().Address(), viewer.fcs.back().Address());
+        EXPECT_EQ(clone->fcs.back().y, viewer.fcs.back().y);
+        POINT moved{};
+        ViewerScrollVertical(*clone, moved, nullptr, nullptr, SB_BOTTOM, 0, error);
+    }
+    EXPECT_EQ(view.Repaint(), before);
+}
+
+TEST_F(Lifecycle, DestroyingFreesTheAttachedHighlights) {
+    ViewerPtr other = ViewerCreate(view.Title().Get(), error);
+    ViewerSetHighlights(*other, std::make_unique<HighlightArray>(), true, error);
+    const std::weak_ptr attached = ViewerGetHighlights(*other);
+    EXPECT_FALSE(attached.expired());
+    other.reset();
+    EXPECT_TRUE(attached.expired());
+}
+
+TEST(HighlightArray, IsReadOnlyWithinItsEntries) {
+    const HighlightArray hits{.entries = {{70, 4}}};
+    EXPECT_EQ(ViewerHighlightAddress(&hits, 0), 70);
+    for (const int index : {-1, 1}) EXPECT_EQ(ViewerHighlightAddress(&hits, index), kNoAddress);
+    EXPECT_EQ(ViewerHighlightAddress(nullptr, 0), kNoAddress);
+}
+
+TEST_F(Lifecycle, WithoutALayoutNothingIsPaintedOrScrolled) {
+    const Pixels blank = view.Repaint();
+    view.Show();
+    ViewerClearLayout(viewer);
+    EXPECT_EQ(view.Repaint(), blank);
+    EXPECT_FALSE(ViewerPaint(viewer, nullptr, {}, error));
+    EXPECT_EQ(error, kErrNoLayout);
+    EXPECT_EQ(view.Scroll(SB_LINEDOWN), kErrNoLayout);
+    EXPECT_EQ(ViewerGetVertScrollPos(viewer), kNoThumb);
+    const RECT empty{0, 10, 100, 10};
+    EXPECT_EQ(view.Show(0, Region::kScrolling, &empty), kErrNoWindow);
+    EXPECT_EQ(view.Show(), kOk);
+}
+
+TEST_F(Lifecycle, ACallFromWithinAnotherOneIsRefused) {
+    view.Show();
+    std::vector<Status> inner(4);
+    UseDcCallbacks(viewer, [&](HWND window) {
+        POINT moved{};
+        ViewerLayoutTopic(viewer, nullptr, inner[0]);
+        ViewerPaint(viewer, nullptr, {}, inner[1]);
+        ViewerScrollVertical(viewer, moved, nullptr, nullptr, SB_PAGEDOWN, 0, inner[2]);
+        ViewerSetZoom(viewer, 200, inner[3]);
+        ViewerClearLayout(viewer);
+        EXPECT_FALSE(viewer.fcs.empty());
+        return GetDC(window);
+    });
+    EXPECT_TRUE(ViewerLayoutTopic(viewer, nullptr, error));
+    EXPECT_EQ(inner, std::vector<Status>(4, kErrBusy));
+    EXPECT_EQ(releasedDcs, 1);
+}
+
+TEST_F(Lifecycle, AMissingDeviceContextFailsTheCallButNotTheNextOne) {
+    UseDcCallbacks(viewer, [](HWND) -> HDC { return nullptr; });
+    EXPECT_EQ(view.Show(), kErrNoDeviceContext);
+    UseDcCallbacks(viewer, GetDC);
+    EXPECT_EQ(view.Show(), kOk);
+}
+
+TEST_F(Lifecycle, SettingsAreChecked) {
+    for (const auto& [zoom, code] : {std::pair{19, kErrBadArgument},
+                                     {501, kErrBadArgument},
+                                     {100, kErrUnchanged},
+                                     {20, kOk},
+                                     {500, kOk}}) {
+        EXPECT_EQ(ViewerSetZoom(viewer, zoom, error), code == kOk) << zoom;
+        EXPECT_EQ(error, code) << zoom;
+    }
+    ViewerSetKerningThreshold(viewer, -5);
+    EXPECT_EQ(ViewerGetKerningThreshold(viewer), 0);
+}
