@@ -9,9 +9,6 @@ namespace {
 
 constexpr uint32_t kGrowthStep = 256;  // bytes
 
-// The vector that holds the highest item allowed.
-constexpr uint32_t kMaxVectorBytes = kGroupMaxItems / 8 + kGrowthStep;
-
 GroupPtr Refuse(Status reason, Status* code) {
     if (code) *code = reason;
     return nullptr;
@@ -47,7 +44,7 @@ GroupPtr GroupNew(uint32_t items, Status* code) {
 }
 
 GroupPtr GroupAlloc(uint32_t vectorBytes, uint32_t sizeInItems, Status* code) {
-    if (vectorBytes > kMaxVectorBytes) return Refuse(kFtsOutOfMemory, code);
+    if (vectorBytes > kGroupMaxVectorBytes) return Refuse(kFtsOutOfMemory, code);
     auto group = std::make_unique<Group>();
     group->bits.resize(vectorBytes);
     group->sizeInItems = sizeInItems;

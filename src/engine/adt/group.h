@@ -12,6 +12,9 @@ inline constexpr uint16_t kGroupVersion = 10;
 inline constexpr uint16_t kGroupOldestVersion = 7;
 inline constexpr uint32_t kGroupMaxItems = 0x80000;
 
+// The vector that GroupSetItem grows for the highest item allowed.
+inline constexpr uint32_t kGroupMaxVectorBytes = kGroupMaxItems / 8 + 256;
+
 // The values are stored in group files.
 enum class GroupState : uint16_t {
     kBuilt = 0,

@@ -14,7 +14,6 @@ constexpr size_t kPaddedHeaderSize = 40;
 // Before this version the state and the size in items were not kept up.
 constexpr uint16_t kVersionWithState = 9;
 
-constexpr uint32_t kMaxVectorBytes = kGroupMaxItems / 8 + 256;
 constexpr Status kBadGroupFile = kErrNoTitle;
 
 // The two ways of reading a group differ in these.
@@ -55,7 +54,7 @@ Status Parse(ByteReader in, const Dialect& dialect, Group& group) {
     if (!in.Ok()) return dialect.shortFile;
     if (GroupFileCheckHeader(group) != kOk) return kBadGroupFile;
     const uint32_t vectorBytes = storedBytes != 0 ? storedBytes : group.highest / 8 + 1;
-    if (vectorBytes > kMaxVectorBytes) return kErrOutOfMemory;
+    if (vectorBytes > kGroupMaxVectorBytes) return kErrOutOfMemory;
     const bool old = group.version < kVersionWithState;
     if (old && dialect.oldVersionSizeFromBytes) group.sizeInItems = vectorBytes * 8;
 
@@ -105,7 +104,7 @@ GroupPtr GroupFileRead(Fid* file, Status& error) {
         error = kErrBadArgument;
         return nullptr;
     }
-    Bytes content(std::clamp<int32_t>(FidSize(*file), 0, kPaddedHeaderSize + kMaxVectorBytes));
+    Bytes content(std::clamp<int32_t>(FidSize(*file), 0, kPaddedHeaderSize + kGroupMaxVectorBytes));
     if (FidReadExactly(*file, 0, content) != kOk) content.clear();
     return ParseGroup(content, kReading, error);
 }

@@ -1,6 +1,7 @@
 #include "viewer/tidewell/viewer_group.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -52,9 +53,9 @@ ViewerGroupPtr GroupOf(GroupPtr topics, int32_t topicCount) {
     return group;
 }
 
-// The complement of `b` ends with the range of `b`, so that range is first widened to that of `a`.
+// The complement of `b` ends with the range of `b`, which may be narrower than that of `a`.
 GroupPtr Difference(const Group& a, Group b) {
-    b.sizeInItems = std::max(b.sizeInItems, static_cast<uint32_t>(a.bits.size() * 8));
+    b.sizeInItems = static_cast<uint32_t>(a.bits.size() * 8);
     GroupPtr rest = GroupIntersection(&a, GroupComplement(&b, nullptr).get(), nullptr);
     if (rest) rest->sizeInItems = a.sizeInItems;
     return rest;
@@ -99,8 +100,9 @@ ViewerGroupPtr ViewerFullTextSearch(TitleRecord* title, uint32_t flags, std::str
 ViewerGroupPtr ViewerGroupCreate() { return ViewerGroupPtr(new ViewerGroup); }
 
 ViewerGroupPtr ViewerGroupNew(Status& error) {
-    error = kOk;
-    return ViewerGroupCreate();
+    ViewerGroupPtr group(new (std::nothrow) ViewerGroup);
+    error = group ? kOk : kErrOutOfMemory;
+    return group;
 }
 
 void ViewerGroupFree(ViewerGroup* group) {

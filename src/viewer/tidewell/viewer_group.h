@@ -26,7 +26,7 @@ ViewerGroupPtr ViewerFullTextSearch(TitleRecord* title, uint32_t flags, std::str
                                     ViewerGroup* within, uint32_t nearDistance,
                                     HiliteHandle** hitSource, ErrorRecord* error);
 
-// Both make an empty group.
+// Both make an empty group; the second gives null with 1001 when memory runs out.
 ViewerGroupPtr ViewerGroupCreate();
 ViewerGroupPtr ViewerGroupNew(Status& error);
 

@@ -238,19 +238,23 @@ TEST(TopicFile, JoinsAnObjectHeaderThatABlockEndCuts) {
     }
 }
 
-TEST(TopicFile, BlockHeaderMayNameATopicThatBeginsInsideTheBlock) {
+TEST(TopicFile, BlockHeaderMayNameAnEarlierFirstRecordOrALaterTopic) {
     TitleBuilder builder;
     builder.AddTopic("first").Add(std::string(5000, 'x')).Add("tail");
     builder.AddTopic("second").Add("text");
     const TestTitle written(builder);
-    ByteWriter file;
-    file.Append(TopicFileOf(written)).PatchU32(kTopicBlockSize + 8, written.Place(1).header.record);
+    const RecordPlace tail = written.Place(0).body[1];
 
-    TopicInfo info;
-    Status error = kOk;
-    const TestTitle title(WithTopicFile(file.View()));
-    TopicFetch(title.Get(), written.Place(0).body[1].record, info, error);
-    EXPECT_EQ(info.title, "first");
+    for (const auto& [field, address] :
+         {std::pair{4, written.Place(0).body[0].record}, {8, written.Place(1).header.record}}) {
+        ByteWriter file;
+        file.Append(TopicFileOf(written)).PatchU32(kTopicBlockSize + field, address);
+        const TestTitle title(WithTopicFile(file.View()));
+        TopicInfo info;
+        Status error = kOk;
+        TopicFetch(title.Get(), AddressToRecord(title.Get(), tail.text), info, error);
+        EXPECT_EQ(std::tuple(info.title, info.current), std::tuple("first", tail.record)) << field;
+    }
 }
 
 TEST(TopicFile, AdjacentRecordsStopAtTheGivenLimitsAndAtTheTopicHeader) {
