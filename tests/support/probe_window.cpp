@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/common/bytes.h"
 #include "viewer/records/hotspot_info.h"
+#include "viewer/winlayer/clip_items.h"
 
 namespace {
 
@@ -44,6 +46,13 @@ bool MoveFocus(ProbeWindow& probe, WPARAM request) {
     return probe.focus >= 0;
 }
 
+ClipItemList ClipItems() {
+    ByteWriter dib;  // two pixels in a row, of 24 bits each
+    dib.U32(sizeof(BITMAPINFOHEADER)).I32(2).I32(1).U16(1).U16(24).Zeros(24).Text("abcdef  ");
+    const ClipItemList list = ClipItemAdd(nullptr, ClipTextBlock("[probe]"), CF_TEXT);
+    return ClipItemAdd(list, ClipTextBlock(AsText(dib.View())), CF_DIB);
+}
+
 LRESULT Answer(ProbeWindow& probe, UINT message, WPARAM wParam, void* record) {
     switch (message) {
         case EWIN_GETSIZE: *static_cast<SIZE*>(record) = ProbeWindow::kSize; return TRUE;
@@ -53,6 +62,7 @@ LRESULT Answer(ProbeWindow& probe, UINT message, WPARAM wParam, void* record) {
             return Describe(probe, static_cast<int>(wParam), *static_cast<HotspotInfo*>(record));
         case EWIN_FOCUS: return MoveFocus(probe, wParam);
         case EWIN_HOTSPOTCOUNT: return kHotspotCount;
+        case EWIN_GETCLIPITEMS: return reinterpret_cast<LRESULT>(ClipItems());
         case EWIN_HIGHLIGHT: probe.highlighted = wParam != 0; return 0;
         case EWIN_HITRECT:
             probe.hits.push_back(static_cast<int>(wParam));

@@ -10,7 +10,7 @@
 
 // A window of class kClassName is 60 by 20 pixels and has two hotspots, its halves, which jump to
 // 100 and 101. The window text "shy" keeps it hidden, "mute" makes it answer nothing, and "refuse"
-// fails its creation.
+// fails its creation. It copies itself as the text "[probe]" and as a DIB of 2 by 1 pixels.
 struct ProbeWindow {
     static constexpr char kClassName[] = "Probe";
     static constexpr SIZE kSize{60, 20};

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <span>
+
+#include "support/viewer_window.h"
+#include "viewer/tidewell/selection.h"
+#include "viewer/tidewell/viewer_print.h"
+#include "viewer/tidewell/viewer_settings.h"
+#include "viewer/winlayer/gdi_scope.h"
+
+namespace {
+
+using namespace titlebuilder;
+
+constexpr int kMargin = 20;
+
+// Every line is written in a pure red of its own, so the pixels of a page tell which it shows.
+FontId LineFont(TitleBuilder& title, int line, int points = 16) {
+    return title.AddFont({.points = points, .bold = true, .color = RGB(line + 1, 0, 0)});
+}
+
+struct Ink {
+    int pixels = 0;
+    POINT first{INT_MAX, INT_MAX};
+};
+using Page = std::map<int, Ink>;  // by line
+
+// A memory device context that stands in for a printer.
+class Paper {
+public:
+    explicit Paper(SIZE printable) : size_{printable.cx + 2 * kMargin, printable.cy + 2 * kMargin} {
+        const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), size_.cx, -size_.cy, 1, 32}};
+        void* bits = nullptr;
+        bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        pixels_ = {static_cast<uint32_t*>(bits), static_cast<size_t>(size_.cx * size_.cy)};
+        SelectObject(dc_.get(), bitmap_.get());
+        position = {kMargin, kMargin, kMargin + printable.cx, kMargin + printable.cy};
+        job = {dc_.get(), position, &position, nullptr, OnPage, reinterpret_cast<uintptr_t>(this)};
+    }
+
+    Status Print(ViewerWindow& view, bool selectionOnly = false) {
+        Status error;
+        ViewerPrint(view.Get(), selectionOnly, job, error);
+        return error;
+    }
+
+    // Ends the last page, which is the caller's task.
+    std::vector<Page> Finish() {
+        EndPage();
+        return pages_;
+    }
+
+    RECT position;
+    PrintJob job;
+    int sheetsLeft = 1000;
+
+private:
+    static BOOL OnPage(uintptr_t data, HDC, const RECT&, const RECT&, BOOL start) {
+        Paper& paper = *reinterpret_cast<Paper*>(data);
+        if (!start) paper.EndPage();
+        std::ranges::fill(paper.pixels_, 0xFFFFFF);
+        return !start || paper.sheetsLeft-- > 0;
+    }
+
+    void EndPage() {
+        GdiFlush();
+        Page& page = pages_.emplace_back();
+        for (LONG i = 0; i < std::ssize(pixels_); ++i) {
+            const int red = pixels_[i] >> 16 & 0xFF;
+            if ((pixels_[i] & 0xFFFF) != 0 || red == 0) continue;
+            Ink& ink = page[red - 1];
+            ++ink.pixels;
+            ink.first = {std::min(ink.first.x, i % size_.cx), std::min(ink.first.y, i / size_.cx)};
+        }
+    }
+
+    SIZE size_;
+    GdiPtr<HBITMAP> bitmap_;
+    GdiPtr<HDC> dc_{CreateCompatibleDC(nullptr)};
+    std::span<uint32_t> pixels_;
+    std::vector<Page> pages_;
+};
+
+// A paragraph of `count` lines, numbered from `first`.
+Paragraph Lines(TitleBuilder& title, int first, int count, int points = 16) {
+    Paragraph paragraph;
+    for (int line = first; line < first + count; ++line)
+        paragraph.Font(LineFont(title, line, points)).Text(line + 1 < first + count ? "Hg\n" : "Hg");
+    return paragraph;
+}
+
+TEST(Print, PutsEveryLineWholeOnExactlyOnePage) {
+    constexpr int kLines = 70;
+    TitleBuilder title;
+    Topic& topic = title.AddTopic("Long");
+    for (int line = 0; line < 15; line += 3) topic.Add(Lines(title, line, 3).Spacing(7, 11));
+    topic.Add(Lines(title, 15, 20).Border());  // taller than a page
+    topic.Add(Table::Relative({{.width = 16000}, {.width = 16000}})
+                  .Cell(0, Lines(title, 35, 20).Spacing(9, 0))
+                  .Cell(1, Lines(title, 55, 15, 23)));
+    ViewerWindow view(title);
+
+    for (const auto& [zoom, size] : {std::pair{100, SIZE{300, 211}}, {312, SIZE{900, 1100}}}) {
+        Status error;
+        ViewerSetZoom(view.Get(), zoom, error);
+        ASSERT_EQ(view.Show(), kOk);
+        const Pixels shown = view.Repaint();
+        Paper endless({size.cx, 18 * zoom});
+        Paper paper(size);
+        ASSERT_EQ(endless.Print(view), kOk);
+        ASSERT_EQ(paper.Print(view), kOk);
+        EXPECT_EQ(view.Repaint(), shown);
+
+        const std::vector<Page> whole = endless.Finish();
+        ASSERT_EQ(whole.size(), 1u);
+        ASSERT_EQ(std::ssize(whole[0]), kLines);
+        std::map<int, int> timesPrinted;
+        for (const Page& page : paper.Finish()) {
+            EXPECT_FALSE(page.empty());
+            for (const auto& [line, ink] : page) {
+                ++timesPrinted[line];
+                EXPECT_EQ(ink.pixels, whole[0].at(line).pixels) << zoom << "%, line " << line;
+            }
+        }
+        for (int line = 0; line < kLines; ++line) EXPECT_EQ(timesPrinted[line], 1) << line;
+    }
+}
+
+TEST(Print, ASelectionPrintsOnlyItselfInItsPlaceOnTheLine) {
+    TitleBuilder title;
+    title.AddTopic("T")
+        .Add(Paragraph("above\n", LineFont(title, 0)).Font(LineFont(title, 1)).Text("HHHX"))
+        .Add(Paragraph("XHHH\n", LineFont(title, 2)).Font(LineFont(title, 3)).Text("below"));
+    ViewerWindow view(title);
+    ASSERT_EQ(view.Show(), kOk);
+    Paper paper({300, 200});
+    EXPECT_EQ(paper.Print(view, true), kErrNoSelection);
+
+    const TopicPosition from = view.PositionOf("HHHX");
+    const TopicPosition to = view.PositionOf("XHHH");
+    ViewerSetSelection(view.Get(), from.fc, from.offset + 3, to.fc, to.offset + 1);
+    ASSERT_EQ(paper.Print(view, true), kOk);
+    const Page page = paper.Finish().at(0);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page.at(1).pixels, page.at(2).pixels) << "one X each";
+    const RECT skipped = view.RectOf("HHH");
+    EXPECT_EQ(page.at(1).first.x - page.at(2).first.x, skipped.right - skipped.left);
+    EXPECT_LT(page.at(1).first.y, kMargin + skipped.bottom - skipped.top);
+}
+
+TEST(Print, TopicsFollowEachOtherOnAPageUntilThePaperRunsOut) {
+    TitleBuilder title;
+    title.AddTopic("A").Add(Lines(title, 0, 2));
+    title.AddTopic("B").Add(Lines(title, 2, 2));
+    title.AddTopic("C").Add(Lines(title, 4, 30));
+    ViewerWindow view(title);
+    Paper paper({300, 200});
+    paper.sheetsLeft = 1;
+    for (const auto& [topic, result] : {std::pair{0, kOk}, {1, kOk}, {2, kErrPrintFailed}}) {
+        ASSERT_EQ(view.Show(topic), kOk);
+        EXPECT_EQ(paper.Print(view), result);
+    }
+    const Page page = paper.Finish().at(0);
+    const int lineHeight = page.at(1).first.y - page.at(0).first.y;
+    for (int line = 2; line <= 4; ++line)
+        EXPECT_EQ(page.at(line).first.y - page.at(line - 1).first.y, lineHeight);
+}
+
+TEST(Print, AWideTopicReportsWhereEachFurtherStripStarts) {
+    TitleBuilder title;
+    title.AddTopic("Wide").Add(
+        Paragraph("short ").Font(LineFont(title, 0)).Text(std::string(14, 'W')).NoWrap());
+    ViewerWindow view(title);
+    ASSERT_EQ(view.Show(), kOk);
+    const RECT run = view.RectOf(std::string(14, 'W'));
+    const int width = (run.right - run.left) * 2 / 3;
+
+    int32_t offset = 0;
+    for (const int32_t next : {run.left, run.left + width, 0L}) {
+        Paper paper({width, 100});
+        paper.job.horizontalOffset = &offset;
+        ASSERT_EQ(paper.Print(view), kOk);
+        EXPECT_EQ(offset, next);
+    }
+}
+
+}  // namespace
