@@ -18,6 +18,7 @@ constexpr int kLargestExtent = 0x7FFF;
 struct DibLayout {
     SIZE size;
     size_t bitsOffset;
+    size_t bitsSize;
 };
 
 // Nullopt unless the block holds the colours and the pixels that its header announces.
@@ -36,12 +37,14 @@ std::optional<DibLayout> MeasureDib(ByteReader in) {
     const int64_t bitsOffset = header.biSize + colors * int64_t{sizeof(RGBQUAD)};
     const bool packed = header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8;
     const int64_t rowSize = (int64_t{header.biWidth} * header.biBitCount + 31) / 32 * 4;
-    const int64_t end = bitsOffset + (packed ? header.biSizeImage : rowSize * rows);
-    if (end > static_cast<int64_t>(sizeof header + in.Remaining())) return std::nullopt;
-    return DibLayout{{header.biWidth, static_cast<LONG>(rows)}, static_cast<size_t>(bitsOffset)};
+    const int64_t bitsSize = packed ? header.biSizeImage : rowSize * rows;
+    if (bitsOffset + bitsSize > int64_t{sizeof header} + in.Remaining()) return std::nullopt;
+    return DibLayout{{header.biWidth, static_cast<LONG>(rows)},
+                     static_cast<size_t>(bitsOffset),
+                     static_cast<size_t>(bitsSize)};
 }
 
-GdiPtr<HMETAFILE> RecordDib(const std::string& dib, const DibLayout& layout, HPALETTE palette) {
+GdiPtr<HMETAFILE> RecordDib(std::string dib, const DibLayout& layout, HPALETTE palette) {
     const HDC dc = CreateMetaFileA(nullptr);
     if (!dc) return nullptr;
     if (palette) {
@@ -51,11 +54,14 @@ GdiPtr<HMETAFILE> RecordDib(const std::string& dib, const DibLayout& layout, HPA
     const auto [width, height] = layout.size;
     const SIZE extent{std::min<LONG>(width * kTwipsPerPixel, kLargestExtent),
                       std::min<LONG>(height * kTwipsPerPixel, kLargestExtent)};
+    // The header may leave this size at 0, but recording goes by it.
+    auto* const info = reinterpret_cast<BITMAPINFO*>(dib.data());
+    info->bmiHeader.biSizeImage = layout.bitsSize;
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowOrgEx(dc, 0, 0, nullptr);
     SetWindowExtEx(dc, extent.cx, extent.cy, nullptr);
     StretchDIBits(dc, 0, 0, extent.cx, extent.cy, 0, 0, width, height, &dib[layout.bitsOffset],
-                  reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS, SRCCOPY);
+                  info, DIB_RGB_COLORS, SRCCOPY);
     return GdiPtr<HMETAFILE>(CloseMetaFile(dc));
 }
 

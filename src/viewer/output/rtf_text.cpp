@@ -63,8 +63,8 @@ std::string FontTableEntries(const OutBuf& out) {
         std::string face;
         if (!FontGetAttrs(out.viewer, fontId, font, &face)) continue;
         if (!faces.insert(font.faceIndex).second) continue;
-        entries += " {" + RtfWord("f", font.faceIndex) +
-                   FamilyWord(font.attributes.pitchAndFamily) + ' ' + Escaped(face, ';') + "}";
+        entries += "{" + RtfWord("f", font.faceIndex) + FamilyWord(font.attributes.pitchAndFamily) +
+                   ' ' + Escaped(face, ';') + ";}";
     }
     return entries;
 }

@@ -86,14 +86,17 @@ TEST(Copy, ASelectionGivesItsCharactersAndOnlyTheMarksWithinIt) {
 
 TEST(Copy, RtfEscapesItsTextAndNamesEachFaceOnce) {
     TitleBuilder title({.defaultFont = {.face = "A{b};"}});
-    const FontId marked = title.AddFont(
-        {.face = "A{b};", .points = 8, .underline = true, .verticalOffset = -3});
-    title.AddTopic("T").Add(
-        Paragraph("{\\\xE9").Font(marked).Text("x").Justify(Justification::kCenter).Indent(5, 6, 7));
+    const FontId marked =
+        title.AddFont({.face = "A{b};", .points = 8, .underline = true, .verticalOffset = -3});
+    title.AddTopic("T").Add(Paragraph("{\\\xE9")
+                                .Font(marked)
+                                .Text("x")
+                                .Justify(Justification::kCenter)
+                                .Indent(5, 6, 7));
     ViewerWindow view(title);
     ASSERT_EQ(view.Show(), kOk);
     EXPECT_EQ(Copied(view, ClipRtfFormat()),
-              R"({\rtf\ansi {\fonttbl {\f0\fnil A\'7bb\'7d\'3b}})"
+              R"({\rtf\ansi {\fonttbl{\f0\fnil A\'7bb\'7d\'3b;}})"
               "\r\n"
               R"(\pard\qc\fi7\li5\ri6\sb0\sa0\sl0\plain{\f0\fs20 \'7b\'5c\'e9})"
               R"({\f0\fs16\ul\dn3 x}\par})");
@@ -167,7 +170,8 @@ TEST(Copy, ARichEditControlReadsTheSameWordsInTheirFonts) {
         DWORD effects;
         LONG points;
         const char* face;
-    } runs[] = {{0, 0, 10, "Arial"}, {2, CFE_BOLD, 14, "Arial"}, {4, CFE_ITALIC, 10, "Times New Roman"}};
+    } runs[] = {
+        {0, 0, 10, "Arial"}, {2, CFE_BOLD, 14, "Arial"}, {4, CFE_ITALIC, 10, "Times New Roman"}};
     for (const auto& run : runs) {
         const CHARFORMATA format = reader.FormatAt(run.position);
         EXPECT_EQ(format.dwEffects & (CFE_BOLD | CFE_ITALIC), run.effects);

@@ -86,7 +86,8 @@ private:
 Paragraph Lines(TitleBuilder& title, int first, int count, int points = 16) {
     Paragraph paragraph;
     for (int line = first; line < first + count; ++line)
-        paragraph.Font(LineFont(title, line, points)).Text(line + 1 < first + count ? "Hg\n" : "Hg");
+        paragraph.Font(LineFont(title, line, points))
+            .Text(line + 1 < first + count ? "Hg\n" : "Hg");
     return paragraph;
 }
 
