@@ -1,25 +1,15 @@
 #include "winkit/message_loop.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace winkit {
 namespace {
 
-std::vector<std::unique_ptr<CWnd>> retired;
+std::vector<std::shared_ptr<CWnd>> retired;
 
 // Owners are left out: the keys of a popup are no business of the dialog that opened it.
 HWND ParentOf(HWND window) { return WindowStyle(window) & WS_CHILD ? GetParent(window) : nullptr; }
-
-// Takes one object off the list before it is deleted, since its end may retire others.
-std::unique_ptr<CWnd> TakeIdleObject() {
-    const auto idle =
-        std::ranges::find_if(retired, [](const auto& object) { return !object->InHandler(); });
-    if (idle == retired.end()) return nullptr;
-    std::unique_ptr<CWnd> object = std::move(*idle);
-    retired.erase(idle);
-    return object;
-}
 
 }  // namespace
 
@@ -44,13 +34,14 @@ void PumpPendingMessages() {
     }
 }
 
-void Retire(std::unique_ptr<CWnd> object) {
-    DeleteRetiredWindows();
+void Retire(std::shared_ptr<CWnd> object) {
     if (object) retired.push_back(std::move(object));
+    DeleteRetiredWindows();
 }
 
 void DeleteRetiredWindows() {
-    while (const std::unique_ptr<CWnd> object = TakeIdleObject()) object->DestroyWindow();
+    // The list is emptied first, since the end of one object may retire another.
+    while (!CWnd::InHandler() && !retired.empty()) std::exchange(retired, {}).clear();
 }
 
 }  // namespace winkit

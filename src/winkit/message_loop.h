@@ -17,11 +17,11 @@ bool PreTranslate(MSG& message);
 // run meanwhile. A request to quit is left in the queue for the host's loop.
 void PumpPendingMessages();
 
-// Deletes a window object, with its window, at a time when none of its handlers is running: at
-// idle time, or when a later object is retired.
-void Retire(std::unique_ptr<CWnd> object);
+// Lets go of a window object that a running handler may still be using, its own or a member's: at
+// once when no handler is running, else at the next idle time.
+void Retire(std::shared_ptr<CWnd> object);
 
-// Deletes the retired objects that can go by now.
+// Lets go of the retired objects, unless a handler is running.
 void DeleteRetiredWindows();
 
 }  // namespace winkit

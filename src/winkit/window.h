@@ -21,6 +21,8 @@ public:
 
     // The object of this module that handles `window`, or null.
     static CWnd* FromHandle(HWND window);
+    // Whether the caller was reached from a handler of any window object of this module.
+    static bool InHandler();
 
     // Creates a window of any class; `id` is for child windows. The object sees every message,
     // from the first. False when it fails or the object has a window already.
@@ -33,8 +35,6 @@ public:
 
     HWND Handle() const { return window_; }
     bool Exists() const { return window_ != nullptr; }
-    // Whether one of the object's handlers is running, so that it must not be deleted yet.
-    bool InHandler() const;
 
     // These do nothing without a window.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

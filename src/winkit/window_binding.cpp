@@ -105,12 +105,7 @@ void CWnd::Unbind() {
     bindings.erase(found);
 }
 
-bool CWnd::InHandler() const {
-    for (const ActiveMessage* active = ActiveMessage::innermost; active; active = active->outer) {
-        if (active->binding.object == this) return true;
-    }
-    return false;
-}
+bool CWnd::InHandler() { return ActiveMessage::innermost != nullptr; }
 
 LRESULT CALLBACK CWnd::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto found = bindings.find(window);

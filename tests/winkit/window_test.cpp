@@ -44,7 +44,7 @@ TEST(Window, ExceptionEndsOnlyItsMessage) {
     ASSERT_TRUE(window.Create());
     window.onChar = [] { throw std::runtime_error("handler failed"); };
     EXPECT_EQ(window.Send(WM_CHAR), 0);
-    EXPECT_FALSE(window.InHandler());
+    EXPECT_FALSE(CWnd::InHandler());
     EXPECT_EQ(ClientPixels(window.Handle()), std::vector<COLORREF>(200, kOrange));
 }
 

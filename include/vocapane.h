@@ -1,0 +1,115 @@
+// Vocapane32.DLL: the Occupational Encyclopedia window, and a search of it without a window.
+// This header is all that a C++ host needs, with any compiler for 32-bit Windows.
+//
+// Calling order, always from the host's user-interface thread:
+//
+//   DOTInitialize(mainWindow, CString("C:\\Data\\"));   once, and again after DOTCleanup
+//   DOTDialogModeless();                                whenever the user asks for the window
+//   DOTFreeSearch, then DOTFetchSearchResults           whenever the host wants matches
+//   DOTCleanup();                                       before the library is unloaded
+//
+// The host's message loop serves the library's windows:
+//
+//   for (MSG message;;) {
+//       if (!PeekMessage(&message, NULL, 0, 0, PM_NOREMOVE)) ProcessDOTDllIdle();
+//       if (GetMessage(&message, NULL, 0, 0) <= 0) break;
+//       if (FilterDOTDllMsg(&message)) continue;
+//       TranslateMessage(&message);
+//       DispatchMessage(&message);
+//   }
+//
+// No call throws. A host that loads the library by hand finds each call under its plain name, with
+// the type decltype(&DOTInitialize) and so on.
+#pragma once
+
+#include <windows.h>
+
+#include <string.h>
+
+// A CString that is passed by value: one pointer on the stack, whatever the compiler's rules for
+// classes are. The function that receives it frees the text.
+struct CStringArgument {
+    char* text;
+};
+
+// The string that host and library share: one pointer to ANSI text on the process heap, or null.
+// It is empty when there was no memory for its text.
+class CString {
+public:
+    CString(const char* text = "") : text_(Duplicate(text)) {}
+    CString(const CString& other) : text_(Duplicate(other.text_)) {}
+    explicit CString(CStringArgument received) : text_(received.text) {}
+    ~CString() {
+        if (text_) HeapFree(GetProcessHeap(), 0, text_);
+    }
+
+    CString& operator=(CString other) {
+        char* const old = text_;
+        text_ = other.text_;
+        other.text_ = old;
+        return *this;
+    }
+
+    const char* GetString() const { return text_ ? text_ : ""; }
+
+    // A copy for the library to free; the host's string stays as it is.
+    operator CStringArgument() const { return {Duplicate(text_)}; }
+
+private:
+    static char* Duplicate(const char* text) {
+        if (!text || !*text) return nullptr;
+        const size_t size = strlen(text) + 1;
+        void* const copy = HeapAlloc(GetProcessHeap(), 0, size);
+        return copy ? static_cast<char*>(memcpy(copy, text, size)) : nullptr;
+    }
+
+    char* text_;
+};
+
+// One match. Both texts end with a NUL.
+struct DOTSearchResult {
+    char title[128] = {};
+    char context[128] = {};  // The name of the topic within its title file.
+    int number = 0;          // The context read as a decimal number: the occupation code.
+};
+
+// The host allocates and owns the entries.
+struct DOTSearchResults {
+    int capacity;
+    DOTSearchResult* entries;
+};
+
+static_assert(sizeof(CString) == sizeof(char*), "CString crosses to the library as one pointer");
+static_assert(sizeof(DOTSearchResult) == 260, "DOTSearchResult must not be padded");
+
+extern "C" {
+
+// Opens DOTDAT01.T14 to DOTDAT03.T14 in `folder`, a CString that ends with a backslash. `parent`
+// will own the window. Returns 1, or 0 after telling the user which file could not be opened.
+// A second call with the same parent changes nothing; one with another parent starts afresh.
+int __cdecl DOTInitialize(HWND parent, CStringArgument folder);
+
+// Opens the encyclopedia window, or brings it forward. Returns 1, or 0 when the library is not
+// initialised or the window cannot be created. Its help comes from DOTDAT04.T14.
+int __cdecl DOTDialogModeless(void);
+
+// Searches the occupation descriptions for all words of `query`, or for any of them, and returns
+// the number of matches kept, at most 500. A query may use AND, OR, NOT, NEAR, parentheses, quoted
+// phrases and the wildcards * and ?. A search that returns 0 leaves the previous matches in place.
+int __cdecl DOTFreeSearch(const CString& query, BOOL allWords);
+
+// Fills one entry for each match of the latest successful search, be it the host's or the user's,
+// or none at all when `capacity` is too small. Waiting messages are dispatched meanwhile: the
+// host's handlers may call the library, but must neither unload it nor free the entries.
+void __cdecl DOTFetchSearchResults(DOTSearchResults* results);
+
+// Closes the windows, which saves the user's bookmarks, and then the files.
+void __cdecl DOTCleanup(void);
+
+// Gives the library's windows their keyboard handling. Nonzero when it consumed the message.
+BOOL __cdecl FilterDOTDllMsg(MSG* message);
+
+// Frees what closed windows have left behind. To be called when the message queue is empty.
+void __cdecl ProcessDOTDllIdle(void);
+
+}  // extern "C"
