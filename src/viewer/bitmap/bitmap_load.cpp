@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "engine/title/baggage.h"
@@ -14,10 +15,13 @@ constexpr int16_t kStoredPictureKind = 0;
 
 using SharedPicture = std::shared_ptr<const Picture>;
 
-SharedPicture ExpandFor(HDC dc, ByteSpan container) {
+// A picture may be large enough to exhaust memory; the topic is then shown without it.
+SharedPicture ExpandFor(HDC dc, ByteSpan container) try {
     const auto variant = BitmapChooseVariant(container, PictureDeviceOf(dc));
     auto picture = variant ? BitmapExpand(*variant) : std::nullopt;
     return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+} catch (const std::bad_alloc&) {
+    return nullptr;
 }
 
 std::optional<Bytes> ReadWholeFile(const Viewer& viewer, std::string_view name, Status& error) {

@@ -14,6 +14,15 @@ constexpr uint16_t kEndRecord = 0;
 constexpr size_t kPointSize = 2 * kWord;
 constexpr size_t kRectSize = 4 * kWord;
 
+// What stands before the bitmap, or the bands, of the records that have them.
+constexpr size_t kBltWords = 8;
+constexpr size_t kStretchWords = 10;
+constexpr size_t kStretchDibWords = 11;
+constexpr size_t kSetDibWords = 9;
+constexpr size_t kDibPatternWords = 2;
+constexpr size_t kPatternGap = 22;
+constexpr size_t kRegionLeadSize = 10;
+
 size_t PaddedToWord(size_t size) { return size + size % kWord; }
 
 // A packed DIB follows the record's `fixedWords` parameters.
@@ -38,9 +47,30 @@ bool HoldsDib(ByteReader in, size_t fixedWords) {
     return headerSize + colors * int64_t{sizeof(RGBQUAD)} + bitsSize <= room;
 }
 
-// The two block transfers leave the bitmap out, and add one unused word, when they need none.
-bool HoldsOptionalDib(ByteReader in, size_t fixedWords) {
-    return in.Remaining() == (fixedWords + 1) * kWord || HoldsDib(in, fixedWords);
+// A device-dependent bitmap follows them; `gap` bytes lie between its header and its rows.
+bool HoldsDeviceBitmap(ByteReader in, size_t fixedWords, size_t gap = 0) {
+    in.Skip((fixedWords + 1) * kWord);  // and its type
+    const int64_t width = in.U16();
+    const int64_t height = in.U16();
+    in.Skip(kWord);  // bytes in a row, which GDI works out for itself
+    const int64_t planes = in.U8();
+    const int64_t bitCount = in.U8();
+    in.Skip(gap);
+    return in.Ok() && (width * bitCount + 15) / 16 * 2 * planes * height <= in.Remaining();
+}
+
+// A block transfer that needs no bitmap has one unused word in its place.
+bool NeedsNoBitmap(const ByteReader& in, size_t fixedWords) {
+    return in.Remaining() == (fixedWords + 1) * kWord;
+}
+
+bool HoldsRegion(ByteReader in) {
+    in.Skip(kRegionLeadSize);
+    int bands = in.U16();
+    in.Skip(kWord + kRectSize);  // the widest band, and the bounds
+    // A band is the count of its edges, its top and bottom, the edges, and the count again.
+    for (; bands > 0; --bands) in.Skip((in.U16() + 3) * kWord);
+    return in.Ok();
 }
 
 bool HoldsPolygons(ByteReader in) {
@@ -81,9 +111,17 @@ bool IsPlayableRecord(uint16_t function, ByteReader in, uint16_t objectCount) {
         case META_FILLREGION:
         case META_FRAMEREGION: return in.U16() < objectCount && in.U16() < objectCount && in.Ok();
         case META_POLYPOLYGON: return HoldsPolygons(in);
-        case META_DIBBITBLT: return HoldsOptionalDib(in, 8);
-        case META_DIBSTRETCHBLT: return HoldsOptionalDib(in, 10);
-        case META_STRETCHDIB: return HoldsDib(in, 11);
+        case META_CREATEREGION: return HoldsRegion(in);
+        case META_BITBLT: return NeedsNoBitmap(in, kBltWords) || HoldsDeviceBitmap(in, kBltWords);
+        case META_STRETCHBLT:
+            return NeedsNoBitmap(in, kStretchWords) || HoldsDeviceBitmap(in, kStretchWords);
+        case META_DIBBITBLT: return NeedsNoBitmap(in, kBltWords) || HoldsDib(in, kBltWords);
+        case META_DIBSTRETCHBLT:
+            return NeedsNoBitmap(in, kStretchWords) || HoldsDib(in, kStretchWords);
+        case META_STRETCHDIB: return HoldsDib(in, kStretchDibWords);
+        case META_SETDIBTODEV: return HoldsDib(in, kSetDibWords);
+        case META_CREATEPATTERNBRUSH: return HoldsDeviceBitmap(in, 0, kPatternGap);
+        case META_DIBCREATEPATTERNBRUSH: return HoldsDib(in, kDibPatternWords);
         default: SkipParameters(function, in); return in.Ok();
     }
 }

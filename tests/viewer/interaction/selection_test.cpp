@@ -169,17 +169,19 @@ TEST(Selection, IsOneEvenBarInItsOwnColorsUntilTheyAreTurnedOff) {
     constexpr COLORREF kNavy = RGB(0, 0, 128);
     TitleBuilder title;
     const FontId large = title.AddFont({.points = 24});
-    title.AddTopic("Bar").Add(Paragraph(" small\t").Font(large).Text("large"));
+    const FontId lowered = title.AddFont({.points = 6, .verticalOffset = -8});
+    title.AddTopic("Bar").Add(
+        Paragraph(" low", lowered).Font(kDefaultFont).Text("small\t").Font(large).Text("large"));
     ViewerWindow view(title);
     view.Show();
-    const POINT aboveSmall{1, view.RectOf("large").top};
+    const POINT aboveLow{1, view.RectOf("large").top};
 
     ViewerSetSelectionColors(view.Get(), true, RGB(255, 255, 0), kNavy);
     Select(view, kAll, {});
-    EXPECT_EQ(view.Shown().At(aboveSmall), kNavy);
+    EXPECT_EQ(view.Shown().At(aboveLow), kNavy);
     EXPECT_GT(view.Shown().Count(RGB(255, 255, 0)), 0);
     ViewerSetSelectionColors(view.Get(), false, 0, 0);
-    EXPECT_EQ(view.Repaint().At(aboveSmall), RGB(0, 0, 0));
+    EXPECT_EQ(view.Repaint().At(aboveLow), RGB(0, 0, 0));
 }
 
 TEST(Selection, TakesPicturesAndWindowsWhole) {
