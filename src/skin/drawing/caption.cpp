@@ -10,6 +10,12 @@ std::string SubStripAmpersand(std::string text) {
     return text;
 }
 
+std::string SubEscapeAmpersand(const std::string& text) {
+    std::string escaped;
+    for (const char character : text) escaped.append(character == '&' ? 2 : 1, character);
+    return escaped;
+}
+
 LOGFONT SubBoldFont(LOGFONT font) {
     constexpr int64_t kBoldPercent = 157;
     constexpr int64_t kMaxWeight = 1000;

@@ -30,6 +30,7 @@ public:
     void Redraw(const RECT* rect) override;
     // Paints what is invalid, at once.
     virtual void UpdateNow();
+    // RedrawAll, then UpdateNow.
     void Repaint();
 
     // Lays the object out in `rect`. Returns whether that decided the window's size.
@@ -70,15 +71,28 @@ protected:
 
     // nPaintMode, but plain in high-contrast mode.
     int EffectivePaintMode() const;
+    // How nPaintMode draws a bitmap.
+    SubBitmapMode BitmapMode() const;
     SubTransparency Transparency() const;
 
 private:
+    struct CaptionColors {
+        COLORREF fore;
+        COLORREF shadow;
+        COLORREF back;
+        int backMode;
+        POINT shadowOffset;  // (0, 0) for no shadow
+    };
+
     // The object of `window` when the skin does its painting, else null.
     static std::shared_ptr<CSubPaint> PainterOf(HWND window);
 
     void PaintChild(HDC dc, HWND child, const RECT& overlap);
     COLORREF SolidColor() const;
-    RECT CaptionRect(HDC dc, const RECT* rect) const;
+    CaptionColors ColorsFor(TextState state) const;
+    void DrawCaptionIn(const CaptionColors& colors, HDC dc, const RECT* rect, UINT format,
+                       const LOGFONT* font) const;
+    void LoadBlinkText();
     void ShowNextBlinkLine();
 
     RECT windowRect_;  // in the parent's client coordinates

@@ -88,6 +88,7 @@ protected:
 
     // The style that the window had before.
     DWORD SavedStyle() const { return savedStyle_; }
+    bool IsDisabled() const { return (GetState() & kStateDisabled) != 0; }
     bool IsMouseButtonDown() const { return leftButtonDown_ || rightButtonDown_; }
 
     void PlayHoverSound();
