@@ -82,6 +82,11 @@ DbError DbMemoFile::Write(uint32_t& block, std::string_view text) {
     if (!old) return DbError::kDamagedMemo;
     if (text == *old) return DbError::kNone;
 
+    if (text.size() == old->size()) {
+        const uint64_t start = OffsetOf(block) + (counted ? kMemoHeaderSize : 0);
+        return file_->WriteAt(start, AsBytes(text)) ? DbError::kNone : DbError::kWriteFailed;
+    }
+
     Bytes stored = Stored(text);
     // The old memo may have a single end mark, and the next one may start right behind it.
     const uint64_t oldSize = old->size() + (counted ? kMemoHeaderSize : 1);

@@ -2,6 +2,10 @@
 // Lines count from 0, and -1 stands for none. Without a window a list is empty.
 #pragma once
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <string>
 
 #include "winkit/window.h"
@@ -51,4 +55,10 @@ public:
     int AddString(const std::string& text) const;
     void ResetContent() const { Send(CB_RESETCONTENT); }
     void ShowDropDown(bool shown = true) const { Send(CB_SHOWDROPDOWN, shown); }
+};
+
+class CProgressCtrl : public CWnd {
+public:
+    void SetRange(int lowest, int highest) const { Send(PBM_SETRANGE32, lowest, highest); }
+    void SetPos(int position) const { Send(PBM_SETPOS, position); }
 };

@@ -21,17 +21,22 @@ bool PreTranslate(MSG& message) {
     return false;
 }
 
-void PumpPendingMessages() {
+bool PumpOneMessage() {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        if (PreTranslate(message)) continue;
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return false;
+    }
+    if (!PreTranslate(message)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    return true;
+}
+
+void PumpPendingMessages() {
+    while (PumpOneMessage()) continue;
 }
 
 void Retire(std::shared_ptr<CWnd> object) {

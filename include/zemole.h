@@ -1,0 +1,88 @@
+/* ZEMOLE.OCX: the phrase-writing control, as a C or C++ host sees it.
+ *
+ * Register the library once (regsvr32 ZEMOLE.OCX). Then, all on one thread:
+ *
+ *   1. Create CLSID_ZEMOLE, and connect a sink to DIID__DZEMOLEEvents. Embedding the control is
+ *      optional; it shows as a push button.
+ *   2. InitFL, once. Only one control of a process can be started at a time.
+ *   3. SetZEMDirectory, SetTWDirectory and SetContext.
+ *   4. As needed: SetReplaceText, SetPosWindow, SetSelection, SetSendOnClickNotify.
+ *   5. RunWordloom, or let the user click the button. Phrases arrive in InsertString.
+ *   6. While the modeless dialog is open, pass keyboard messages to PreTranslateDlgMessage.
+ *
+ * All methods are called through IDispatch::Invoke. Below, "bool" is VT_BOOL, "short" VT_I2, "long"
+ * VT_I4 and "string" VT_BSTR. While a dialog is open or about to open, the methods of step 3 answer
+ * false and InitFL does nothing. An event handler may call any method, and may release the control.
+ */
+#ifndef ZEMOLE_H
+#define ZEMOLE_H
+
+#define ZEMOLE_PROGID "ZEMOLE.ZEMOLECtrl.1"
+#define ZEMOLE_PROPPAGE_PROGID "ZEMOLE.ZEMOLEPropPage.1"
+
+/* Methods of _DZEMOLE. It also has AboutBox (DISPID_ABOUTBOX), which does nothing. */
+
+/* bool (string folder): where the phrase database lies. */
+#define DISPID_ZEMOLE_SETZEMDIRECTORY 1
+/* bool (short type): opens "Insert Phrases" for the context. ZEMOLE_RUN_MODELESS answers whether
+ * the dialog is open; ZEMOLE_RUN_INSERT_ALL waits for the user, and answers whether they inserted. */
+#define DISPID_ZEMOLE_RUNWORDLOOM 2
+/* bool (string folder): where the titles lie that "Find Occupation" searches. */
+#define DISPID_ZEMOLE_SETTWDIRECTORY 3
+/* void (long options): starts the dialogs' skin; pass 0 for the ordinary look. */
+#define DISPID_ZEMOLE_INITFL 4
+/* bool (MSG* message): true when the dialog consumed the message. The address travels as VT_UNKNOWN
+ * although it is no object, so neither copy nor clear that VARIANT with the Variant functions. */
+#define DISPID_ZEMOLE_PRETRANSLATEDLGMESSAGE 5
+/* bool (string table): enciphers the phrases of a plain table in the phrase folder. Once only:
+ * nothing marks a table as enciphered. */
+#define DISPID_ZEMOLE_ENCRYPTDATABASE 6
+/* bool (long context): 0 none, 1 to 99 a main context, parent * 100 + section a sub-context.
+ * Brings back the replace texts that were last used in that context. */
+#define DISPID_ZEMOLE_SETCONTEXT 7
+/* bool (short index, string text): what %1 to %9 stand for in the phrases listed from now on. */
+#define DISPID_ZEMOLE_SETREPLACETEXT 8
+/* void (long window): the dialog opens above this window, or else below it. */
+#define DISPID_ZEMOLE_SETPOSWINDOW 9
+/* void (short section, short title): what the next run starts with; -1 for what was used last. */
+#define DISPID_ZEMOLE_SETSELECTION 10
+/* void (bool): true makes a click on the button fire OnClick instead of opening the dialog. */
+#define DISPID_ZEMOLE_SETSENDONCLICKNOTIFY 11
+/* bool () */
+#define DISPID_ZEMOLE_GETSENDONCLICKNOTIFY 12
+/* string (short index) */
+#define DISPID_ZEMOLE_GETREPLACETEXT 13
+
+/* The argument of RunWordloom. */
+#define ZEMOLE_RUN_MODELESS 0
+#define ZEMOLE_RUN_INSERT_ALL 1
+
+/* Events of _DZEMOLEEvents. */
+
+/* (string text): one phrase, or after ZEMOLE_RUN_INSERT_ALL all of them, joined by CR LF. */
+#define DISPID_ZEMOLE_INSERTSTRING 1
+/* () */
+#define DISPID_ZEMOLE_ONCLICK 2
+/* (short section, short title, string sectionText, string titleText): a job title was chosen. */
+#define DISPID_ZEMOLE_ONSECONDARYSEL 3
+
+#ifndef __WIDL__ /* The type library shares the numbers above. */
+
+#include <guiddef.h>
+
+/* clang-format off */
+static const GUID LIBID_ZEMOLELib =
+    {0xbc84c5f8, 0xb40e, 0x4814, {0xa1, 0x71, 0x25, 0xb8, 0x24, 0x31, 0x55, 0x62}};
+static const GUID DIID__DZEMOLE =
+    {0x528451d4, 0x30f4, 0x4051, {0x84, 0xdf, 0xc7, 0x28, 0x18, 0x0f, 0x08, 0x72}};
+static const GUID DIID__DZEMOLEEvents =
+    {0x9ecbc224, 0x3a6b, 0x4930, {0xba, 0xc8, 0xe3, 0xc1, 0x6a, 0x56, 0x24, 0x4a}};
+static const GUID CLSID_ZEMOLE =
+    {0x1768df53, 0xa6d9, 0x4b0c, {0xb8, 0xf2, 0x0a, 0x0f, 0x93, 0xd0, 0xe4, 0x7f}};
+static const GUID CLSID_ZEMOLEPropPage =
+    {0x6b42cbf0, 0x5173, 0x4099, {0xb8, 0xf2, 0x22, 0x43, 0x1a, 0x8c, 0x85, 0x69}};
+/* clang-format on */
+
+#endif /* __WIDL__ */
+
+#endif /* ZEMOLE_H */

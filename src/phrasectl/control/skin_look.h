@@ -1,0 +1,5 @@
+// The look of the control's dialogs.
+#pragma once
+
+// Makes our artwork, fonts and colours the skin's defaults.
+void InstallSkinLook();

@@ -1,0 +1,127 @@
+// The control's work on the phrase database, and what it tells the user when that fails.
+
+#include "phrasectl/control/zemole_ctrl.h"
+#include "phrasectl/data/files.h"
+#include "phrasectl/data/menu_tables.h"
+#include "phrasectl/dialogs/encrypt_progress_dlg.h"
+#include "skin/message_box.h"
+#include "winkit/cursor.h"
+#include "winkit/guard.h"
+#include "winkit/message_loop.h"
+
+namespace {
+
+constexpr char kTableExtension[] = ".dbf";
+constexpr char kPlainTableMark[] = "__";
+constexpr char kNewLine[] = "\r\n";
+
+}  // namespace
+
+std::string CZEMOLECtrl::TablePath(const std::string& table) const {
+    return WithTrailingBackslash(m_strPhraseFolder) + table;
+}
+
+bool CZEMOLECtrl::PhraseFileExists(const std::string& folder, const std::string& fileName,
+                                   bool showMessage) {
+    const std::string path = WithTrailingBackslash(folder) + fileName;
+    if (FileExists(path)) return true;
+    if (showMessage) SubMessageBox((m_texts[UiText::kDatabaseError] + kNewLine + path).c_str());
+    return false;
+}
+
+void CZEMOLECtrl::ReportFailure(const std::string& table, DbError error) {
+    if (error == DbError::kNone) return;
+    const std::string text = m_texts[UiText::kDatabaseError] + kNewLine + TablePath(table) +
+                             kTableExtension + kNewLine + DbErrorText(error);
+    SubMessageBox(text.c_str());
+}
+
+// `read` takes the table's path and gives a DbError.
+template <class Read>
+bool CZEMOLECtrl::ReadTable(const std::string& table, bool showMessage, Read read) {
+    if (!PhraseFileExists(m_strPhraseFolder, table + kTableExtension, showMessage)) return false;
+    const winkit::WaitCursor wait;
+    const DbError error = read(TablePath(table));
+    if (showMessage) ReportFailure(table, error);
+    return error == DbError::kNone;
+}
+
+bool CZEMOLECtrl::LoadUiTexts() {
+    const bool loaded = ReadTable(kTextTable, true, [this](const std::string& path) {
+        return ReadUiTexts(path, m_lContext, m_texts.ui);
+    });
+    if (loaded) PassTextsToDialogs();
+    return loaded;
+}
+
+bool CZEMOLECtrl::LoadPhraseMenu() {
+    SaveState();
+    m_bDialogUsed = false;  // Loading resets the sticky data, which must not be saved like that.
+    if (m_lContext == kNoContext) return false;
+    if (IsSubContext(m_lContext)) LoadParentMenu(ParentContext(m_lContext));
+    return ReadMenu(true);
+}
+
+// Makes sure that the parent has a state file with all its sections, for the child to share one.
+// It fails silently, because the child's own menu comes from the same tables.
+void CZEMOLECtrl::LoadParentMenu(int32_t parent) {
+    const int32_t child = std::exchange(m_lContext, parent);
+    m_bDialogUsed = winkit::Guarded(false, [this] { return ReadMenu(false); });
+    SaveState();
+    m_bDialogUsed = false;
+    m_lContext = child;
+}
+
+bool CZEMOLECtrl::ReadMenu(bool showMessage) {
+    const auto readInto = [&](const char* table, auto* reader) {
+        return ReadTable(table, showMessage,
+                         [&](const std::string& path) { return reader(path, m_lContext, m_menu); });
+    };
+    m_menu.Clear();
+    const bool loaded = readInto(kSectionTable, ReadSections) && m_menu.GetSectionCount() > 0 &&
+                        readInto(kSubListTable, ReadSubLists);
+    if (loaded) RestoreState();
+    return loaded;
+}
+
+bool CZEMOLECtrl::EncryptDatabase(const std::string& table) {
+    const BusyScope busy(*this);
+    if (!PhraseFileExists(m_strPhraseFolder, table + kTableExtension, true)) return false;
+    TableDraft draft(TablePath(table));
+    DbError error = draft.CopyOriginal();
+    if (error == DbError::kNone) error = EncipherWithProgress(table, draft);
+    ReportFailure(table, error);
+    return error == DbError::kNone;
+}
+
+void CZEMOLECtrl::PreparePhraseTable(const std::string& table) {
+    const std::string plainTable = table + kPlainTableMark;
+    const auto exists = [this](const std::string& name) {
+        return PhraseFileExists(m_strPhraseFolder, name + kTableExtension, false);
+    };
+    if (!StaysInFolder(table) || exists(table) || !exists(plainTable)) return;
+
+    const BusyScope busy(*this);
+    TableDraft draft(TablePath(table));
+    if (const auto failed = draft.CopyFrom(TablePath(plainTable))) {
+        SubMessageBox((failed->source + kNewLine + failed->target).c_str(),
+                      "Could not issue shell command");
+        return;
+    }
+    ReportFailure(plainTable, EncipherWithProgress(table, draft));
+}
+
+DbError CZEMOLECtrl::EncipherWithProgress(const std::string& table, TableDraft& draft) {
+    const winkit::WaitCursor wait;
+    CEncryptProgressDlg progress;
+    progress.SetStatus(table);
+    progress.Create(OpenDialog().Exists() ? OpenDialog().Handle() : DialogParent());
+    progress.Show();
+    progress.Focus();
+
+    const DbError error = draft.Encipher([&](int percent) {
+        progress.SetProgress(percent);
+        winkit::PumpOneMessage();
+    });
+    return error == DbError::kNone ? draft.Commit() : error;
+}

@@ -1,0 +1,27 @@
+// A combo box whose lines stand for numbered choices. The numbers may have gaps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "winkit/controls.h"
+
+class ChoiceBox : public CComboBox {
+public:
+    struct Choice {
+        int number;
+        std::string caption;
+    };
+
+    // Leaves nothing selected.
+    void Fill(const std::vector<Choice>& choices);
+
+    // False, with nothing selected, when no line has that number.
+    bool Select(int number) const;
+    // -1 when nothing is selected.
+    int Selected() const;
+    std::string SelectedCaption() const { return GetText(GetCurSel()); }
+
+private:
+    std::vector<int> numbers_;  // By line.
+};

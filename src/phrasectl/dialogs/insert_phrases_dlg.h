@@ -1,0 +1,109 @@
+// "Insert Phrases": the user picks a section, for some sections a job title, and then phrases.
+// The choices go into the menu's sticky data as they are made.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "phrasectl/data/menu_data.h"
+#include "phrasectl/data/text_set.h"
+#include "phrasectl/dialogs/choice_box.h"
+#include "phrasectl/dialogs/dialog_owner.h"
+#include "phrasectl/dialogs/phrase_list_box.h"
+#include "winkit/dialog.h"
+
+class CInsertPhrasesDlg : public CDialog {
+public:
+    CInsertPhrasesDlg();
+
+    // Without an owner nothing reaches the host.
+    void SetOwner(PhraseDialogOwner* owner);
+    // New labels show at once; new replace texts show in the phrases that are listed next.
+    void SetTexts(const CPhraseTextSet& texts);
+    void SetPhraseFolder(const std::string& folder);
+    void SetTitleFolder(const std::string& folder);
+    void SetPosWindow(HWND window) { posWindow_ = window; }
+    // Copies all of the above.
+    void TakeSettingsFrom(const CInsertPhrasesDlg& other);
+
+    // Shows the window, creating it if need be. `menu` must outlive the object.
+    bool CreateModeless(CPhraseMenuData& menu, HWND parent);
+    virtual void Close() { DestroyWindow(); }
+
+protected:
+    enum class ListLength { kFull, kCapped };
+
+    void UseMenu(CPhraseMenuData& menu) { menu_ = &menu; }
+    void SendToHost(const std::string& text);
+    const CPhraseListBox& PhraseList() const { return phrases_; }
+
+    // A control's place in the dialog's client area.
+    RECT ItemRect(int id) const;
+    void MoveItem(int id, RECT rect) const;
+
+    bool OnInitDialog() override;
+    bool RouteMessage(winkit::MessageKey key) override;
+    virtual void LayoutForSection();
+    virtual void FillPhraseList(ListLength length);
+
+private:
+    static constexpr int kNone = -1;
+    // Posted, so that the job-title box finishes its own notification first.
+    static constexpr UINT kShowJobTitlesMessage = WM_USER + 21;
+    static constexpr UINT kFindRequestMessage = WM_USER + 22;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DoDataExchange(CDataExchange& exchange) override;
+    void OnOK() override { Close(); }
+    void OnCancel() override { Close(); }
+    void OnClose() override { Close(); }
+    void OnDestroy() override;
+    void OnInsert();
+    void OnPhraseDblClk() { OnInsert(); }
+
+    // Sections and job titles (insert_phrases_choice.cpp).
+    SectionType Type() const { return menu_->TypeOf(section_); }
+    int TitleSection() const { return menu_->TitleSectionOf(section_); }
+    void FillSections();
+    void FillJobTitles();
+    void OnSectionChange();
+    void OnJobTitleSelect();
+    void OnJobTitleCloseUp();
+    void OnFindRequest() { OnFind(); }
+    void OnFind();
+    void TakeFoundTitles(const std::string& keyWords, const std::vector<FoundTitle>& titles);
+    void OnShowJobTitles();
+
+    // The controls (insert_phrases_layout.cpp).
+    void SkinControls();
+    void PlaceWindow();
+    void ShowLabels();
+    void ArrangeJobTitleRow();
+    bool WantsColumns() const;
+    void RecreateList();
+
+    // The phrases (insert_phrases_fill.cpp).
+    void BeginFill();
+    std::vector<std::string> ReadPhrases(ListLength length);
+    void EndFill(const std::vector<std::string>& phrases);
+
+    PhraseDialogOwner* owner_ = nullptr;
+    CPhraseTextSet texts_;
+    std::string phraseFolder_;  // Both folders are ready to have a file name appended.
+    std::string titleFolder_;
+    HWND posWindow_ = nullptr;
+    CPhraseMenuData* menu_ = nullptr;
+
+    ChoiceBox sections_;
+    ChoiceBox jobTitles_;
+    CPhraseListBox phrases_;
+    RECT listRect_{};  // As the template has them.
+    RECT jobTitleRect_{};
+
+    // What the list is filled for. Choosing the same again does nothing.
+    int section_ = kNone;
+    int jobTitle_ = kNone;
+
+    bool filling_ = false;
+    bool fillOutdated_ = false;  // The choice changed while the phrases were being read.
+};

@@ -1,0 +1,53 @@
+// Fills the phrase list for the chosen section and job title.
+
+#include "phrasectl/data/phrase_collector.h"
+#include "phrasectl/dialogs/insert_phrases_dlg.h"
+#include "phrasectl/resource.h"
+#include "skin/message_box.h"
+#include "winkit/cursor.h"
+#include "winkit/guard.h"
+
+// Preparing a table or showing an error lets messages through, and with them a new choice. That
+// does not start a second fill: the first one reads again.
+void CInsertPhrasesDlg::FillPhraseList(ListLength length) {
+    fillOutdated_ = true;
+    if (filling_ || !Exists()) return;
+
+    const winkit::WaitCursor wait;
+    filling_ = true;
+    BeginFill();
+    std::vector<std::string> phrases;
+    while (Exists() && std::exchange(fillOutdated_, false))
+        phrases = winkit::Guarded(decltype(phrases){}, [&] { return ReadPhrases(length); });
+    filling_ = false;
+    EndFill(phrases);
+}
+
+void CInsertPhrasesDlg::BeginFill() {
+    for (const int button : {IDOK, IDC_FIND, IDC_INSERT}) EnableWindow(Item(button), FALSE);
+    phrases_.HideItemTip();
+    phrases_.ResetContent();
+    phrases_.Enable(false);
+}
+
+std::vector<std::string> CInsertPhrasesDlg::ReadPhrases(ListLength length) {
+    PhraseCollector collector;
+    for (const PhraseQuery& query : PlanPhraseQueries(*menu_, section_, jobTitle_)) {
+        if (owner_) owner_->PreparePhraseTable(query.table);
+        if (!Exists() || fillOutdated_) return {};
+        if (!collector.Collect(phraseFolder_, query, texts_.replace)) {
+            SubMessageBox(texts_[UiText::kDatabaseError].c_str());
+            return collector.Phrases();
+        }
+    }
+    if (length == ListLength::kCapped) collector.Cap();
+    return collector.Phrases();
+}
+
+void CInsertPhrasesDlg::EndFill(const std::vector<std::string>& phrases) {
+    phrases_.SetItems(phrases);
+    if (!phrases.empty()) phrases_.SetCurSel(0);
+    phrases_.Enable(true);
+    EnableWindow(Item(IDC_INSERT), !phrases.empty());
+    for (const int button : {IDOK, IDC_FIND}) EnableWindow(Item(button), TRUE);
+}

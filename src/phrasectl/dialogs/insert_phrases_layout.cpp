@@ -1,0 +1,111 @@
+// Where the dialog and its controls stand, and which of them show for each type of section.
+
+#include "phrasectl/art/art_ids.h"
+#include "phrasectl/dialogs/dialog_placement.h"
+#include "phrasectl/dialogs/insert_phrases_dlg.h"
+#include "phrasectl/dialogs/picture_panel.h"
+#include "phrasectl/resource.h"
+#include "skin/objects/attach.h"
+#include "skin/objects/sub_paint.h"
+#include "winkit/geometry.h"
+
+using winkit::Height;
+using winkit::Width;
+
+namespace {
+
+constexpr DWORD kRowsStyle = WS_VSCROLL | LBS_OWNERDRAWVARIABLE;
+constexpr DWORD kColumnsStyle = WS_HSCROLL | LBS_MULTICOLUMN | LBS_OWNERDRAWFIXED;
+
+// A little over three columns fit, so that the cut one invites scrolling.
+int ColumnWidth(const RECT& list) { return Width(list) * 5 / 16; }
+
+// The height given to a combo box is that of the box with its list dropped.
+LONG DroppedHeight(HWND combo) {
+    RECT dropped{};
+    SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    return Height(dropped);
+}
+
+}  // namespace
+
+void CInsertPhrasesDlg::SkinControls() {
+    SubSkinDialogControls(Handle(), 0, true);
+    AttachPicturePanel(Item(IDC_PANEL), IDB_PANEL);
+}
+
+void CInsertPhrasesDlg::PlaceWindow() {
+    if (!IsWindow(posWindow_)) return CenterWindow();
+    const RECT own = WindowRect();
+    Move(PlaceAgainst(winkit::WindowRect(posWindow_), {Width(own), Height(own)},
+                      winkit::WindowRect(GetDesktopWindow())),
+         false);
+}
+
+RECT CInsertPhrasesDlg::ItemRect(int id) const { return winkit::RectInParent(Item(id)); }
+
+void CInsertPhrasesDlg::MoveItem(int id, RECT rect) const {
+    if (id == IDC_JOB_TITLE) rect.bottom = rect.top + DroppedHeight(Item(id));
+    if (CSubPaint* skinned = SubPaintFromHandle(Item(id)))
+        skinned->Place(rect);
+    else
+        MoveWindow(Item(id), rect.left, rect.top, Width(rect), Height(rect), TRUE);
+}
+
+void CInsertPhrasesDlg::ShowLabels() {
+    SetText(texts_[UiText::kInsertCaption]);
+    SetItemText(IDC_SECTION_LABEL, texts_[UiText::kSectionLabel]);
+    SetItemText(IDC_FIND, texts_[UiText::kFindButton]);
+    SetItemText(IDC_INSERT, texts_[UiText::kInsertButton]);
+    SetItemText(IDOK, texts_[UiText::kCloseButton]);
+}
+
+void CInsertPhrasesDlg::LayoutForSection() {
+    RecreateList();
+    ArrangeJobTitleRow();
+
+    RECT list = listRect_;
+    if (Type() == SectionType::kPlain) list.top = ItemRect(IDC_FIND).top;
+    phrases_.Move(list);
+    Invalidate();
+}
+
+void CInsertPhrasesDlg::ArrangeJobTitleRow() {
+    const bool hasRow = Type() != SectionType::kPlain;
+    if (hasRow) {
+        SetItemText(IDC_JOB_TITLE_LABEL, menu_->GetSection(TitleSection())->SecondaryL);
+        RECT box = jobTitleRect_;
+        if (Type() == SectionType::kSubList) box.right = ItemRect(IDC_FIND).right;
+        MoveItem(IDC_JOB_TITLE, box);
+    }
+    ShowItem(IDC_JOB_TITLE_LABEL, hasRow);
+    ShowItem(IDC_JOB_TITLE, hasRow);
+    ShowItem(IDC_FIND, HasFoundTitles(Type()));
+}
+
+bool CInsertPhrasesDlg::WantsColumns() const {
+    const CPhraseMenuItem* entry = menu_->GetSubListItem(section_, jobTitle_);
+    const CPhraseMenuItem* item = entry ? entry : menu_->GetSection(section_);
+    return item && item->MultiColum;
+}
+
+// A list box cannot change between rows and columns once it exists.
+void CInsertPhrasesDlg::RecreateList() {
+    const bool columns = WantsColumns();
+    const DWORD style = (phrases_.Style() & ~(kRowsStyle | kColumnsStyle | WS_DISABLED)) |
+                        WS_BORDER | (columns ? kColumnsStyle : kRowsStyle);
+    const RECT rect = phrases_.RectInParent();
+    const HWND predecessor = GetWindow(phrases_.Handle(), GW_HWNDPREV);
+    const LRESULT font = phrases_.Send(WM_GETFONT);
+    const bool hadFocus = phrases_.HasFocus();
+
+    phrases_.DestroyWindow();
+    phrases_.SetSideBitmap(columns ? 0 : IDB_PHRASE_MARKER);
+    if (!phrases_.Create(style, rect, Handle(), IDC_PHRASES)) return;
+
+    phrases_.Send(WM_SETFONT, font);
+    if (columns) phrases_.Send(LB_SETCOLUMNWIDTH, ColumnWidth(rect));
+    SetWindowPos(phrases_.Handle(), predecessor, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE);
+    if (hadFocus) phrases_.Focus();
+}
