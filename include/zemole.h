@@ -25,7 +25,8 @@
 /* bool (string folder): where the phrase database lies. */
 #define DISPID_ZEMOLE_SETZEMDIRECTORY 1
 /* bool (short type): opens "Insert Phrases" for the context. ZEMOLE_RUN_MODELESS answers whether
- * the dialog is open; ZEMOLE_RUN_INSERT_ALL waits for the user, and answers whether they inserted. */
+ * the dialog is open; ZEMOLE_RUN_INSERT_ALL waits for the user, and answers whether they inserted.
+ */
 #define DISPID_ZEMOLE_RUNWORDLOOM 2
 /* bool (string folder): where the titles lie that "Find Occupation" searches. */
 #define DISPID_ZEMOLE_SETTWDIRECTORY 3

@@ -25,8 +25,8 @@ public:
     // The text that starts in `block`; nullopt when that is no sound memo.
     std::optional<std::string> Read(uint32_t block) const;
 
-    // Stores `text` in place of the memo in `block` when it fits there, as one of the same length always does. Otherwise it goes to the
-    // file's end, and `block` becomes its new place.
+    // Stores `text` in place of the memo in `block` when it fits there, as one of the same length
+    // always does. Otherwise it goes to the file's end, and `block` becomes its new place.
     DbError Write(uint32_t& block, std::string_view text);
 
     bool Flush() { return file_->Flush(); }

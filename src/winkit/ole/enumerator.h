@@ -44,8 +44,9 @@ private:
 // Gives the client a new enumerator over `items`.
 template <class Interface, class Stored>
 HRESULT StoreEnumerator(Interface** target, const std::vector<Stored>& items) {
-    return ComBoundary(
-        [&] { return StoreReference(target, MakeCom<Enumerator<Interface, Stored>>(items).Get()); });
+    return ComBoundary([&] {
+        return StoreReference(target, MakeCom<Enumerator<Interface, Stored>>(items).Get());
+    });
 }
 
 template <class Interface, class Stored>

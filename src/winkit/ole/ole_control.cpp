@@ -60,7 +60,8 @@ STDMETHODIMP COleControl::GetClientSite(IOleClientSite** site) {
 STDMETHODIMP COleControl::Close(DWORD saveOption) {
     const ComPtr<IUnknown> self(Identity());
     InPlaceDeactivate();
-    if (saveOption != OLECLOSE_NOSAVE && IsDirty() == S_OK && clientSite_) clientSite_->SaveObject();
+    if (saveOption != OLECLOSE_NOSAVE && IsDirty() == S_OK && clientSite_)
+        clientSite_->SaveObject();
     if (adviseHolder_) adviseHolder_->SendOnClose();
     return S_OK;
 }

@@ -7,11 +7,10 @@
 #include "winkit/ole/control_window.h"
 #include "winkit/ole/persistent_control.h"
 
-class COleControl
-    : public ComObject<AutomationObject, PersistentControl, IOleObject, IOleControl,
-                       IOleInPlaceObject, IOleInPlaceActiveObject, IViewObject2,
-                       ISpecifyPropertyPages>,
-      private ControlWindow::Listener {
+class COleControl : public ComObject<AutomationObject, PersistentControl, IOleObject, IOleControl,
+                                     IOleInPlaceObject, IOleInPlaceActiveObject, IViewObject2,
+                                     ISpecifyPropertyPages>,
+                    private ControlWindow::Listener {
 public:
     IUnknown* Identity() { return static_cast<IDispatch*>(this); }
 

@@ -44,7 +44,8 @@ std::vector<RegistryValue> ValuesOfControl(const std::string& key, const OleCont
         {key + "\\MiscStatus\\" + to_string(DVASPECT_CONTENT), to_string(control.miscStatus)},
         {key + "\\ToolboxBitmap32", winkit::ModulePath() + ", " + to_string(control.toolboxBitmap)},
         {key + "\\TypeLib", GuidText(control.libraryId)},
-        {key + "\\Version", to_string(control.majorVersion) + "." + to_string(control.minorVersion)},
+        {key + "\\Version",
+         to_string(control.majorVersion) + "." + to_string(control.minorVersion)},
     };
 }
 
@@ -82,7 +83,8 @@ bool UnregisterTypeLibrary() {
     library->ReleaseTLibAttr(borrowed);
 
     // The call also fails when there was nothing to remove, so success is judged by what is left.
-    UnRegisterTypeLib(about.guid, about.wMajorVerNum, about.wMinorVerNum, about.lcid, about.syskind);
+    UnRegisterTypeLib(about.guid, about.wMajorVerNum, about.wMinorVerNum, about.lcid,
+                      about.syskind);
     ComPtr<ITypeLib> registered;
     return FAILED(LoadRegTypeLib(about.guid, about.wMajorVerNum, about.wMinorVerNum, about.lcid,
                                  registered.Receive()));
