@@ -9,5 +9,7 @@ class DispatchStub : public IDispatch {
 public:
     STDMETHODIMP GetTypeInfoCount(UINT* count) override { return StoreResult(count, 0u); }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return E_NOTIMPL;
+    }
 };

@@ -17,8 +17,8 @@ struct SectionRow {
     std::string text;
     std::string key;
     std::string table = kPhraseTable;
-    std::string label;        // Of the job-title box.
-    std::string title;        // The full-text title; with one, the section has job titles.
+    std::string label;  // Of the job-title box.
+    std::string title;  // The full-text title; with one, the section has job titles.
     std::string occupations = kOccupationTable;
     std::string link;
     bool columns = false;
@@ -41,7 +41,8 @@ public:
     PhraseFolder& AddText(int context, int key, const std::string& text);
     PhraseFolder& AddSection(const SectionRow& row);
     PhraseFolder& AddEntry(const SubListRow& row);
-    // Memos are given plain, and stored enciphered. `ratings` are the three digits Extra1 to Extra3.
+    // Memos are given plain, and stored enciphered. `ratings` are the three digits Extra1 to
+    // Extra3.
     PhraseFolder& AddPhrases(const std::string& key, const std::string& memo,
                              const std::string& ratings = "999");
     PhraseFolder& AddOccupation(int number, const std::string& memo,

@@ -34,8 +34,9 @@ PhraseQuery ByOccupation(const CPhraseMenuItem& item, uint32_t occupation, Place
 
 std::vector<PhraseQuery> PlanPhraseQueries(const CPhraseMenuData& menu, int section, int title) {
     const SectionType type = menu.TypeOf(section);
-    const CPhraseMenuItem* item =
-        type == SectionType::kSubList ? menu.GetSubListItem(section, title) : menu.GetSection(section);
+    const CPhraseMenuItem* item = type == SectionType::kSubList
+                                      ? menu.GetSubListItem(section, title)
+                                      : menu.GetSection(section);
     if (!item || (HasFoundTitles(type) && title < 0)) return {};
 
     const uint32_t occupation = menu.Sticky().GetFoundNumber(section, title);

@@ -17,7 +17,8 @@ struct FoundTitle {
 // chosen title, else 0 or the empty text.
 class CStickyMenuData {
 public:
-    // Forgets everything but the replace texts; SetSectionCount then makes that many empty sections.
+    // Forgets everything but the replace texts; SetSectionCount then makes that many empty
+    // sections.
     void Clear();
     bool SetSectionCount(int count);
     // Adds empty sections until there are `count`.

@@ -32,7 +32,8 @@ std::vector<std::string> ExtensionsOf(const std::string& path) {
     do {
         const std::string name = found.cFileName;
         const bool isFile = !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-        if (isFile && name.rfind('.') == stem.size()) extensions.push_back(name.substr(stem.size()));
+        if (isFile && name.rfind('.') == stem.size())
+            extensions.push_back(name.substr(stem.size()));
     } while (FindNextFileA(handle, &found));
     return extensions;
 }
@@ -40,7 +41,8 @@ std::vector<std::string> ExtensionsOf(const std::string& path) {
 bool EncipherPhrase(DbCursor& row, const DbField& phrase) {
     std::string text = row.Text(phrase);
     const std::string enciphered = PhraseCipherEncode(UpToNul(text));
-    return enciphered.empty() || row.SetText(phrase, text.replace(0, enciphered.size(), enciphered));
+    return enciphered.empty() ||
+           row.SetText(phrase, text.replace(0, enciphered.size(), enciphered));
 }
 
 }  // namespace

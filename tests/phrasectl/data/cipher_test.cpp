@@ -32,7 +32,8 @@ TEST(Cipher, TakesKeyLettersByOutputPositionAndStartsOverAfter27) {
 }
 
 TEST(Cipher, DecodingRestoresTextsOfEveryLength) {
-    const std::string text = "Zo\xEB ran 3 shops;\nshe WON a prize (1998) for the quickest service.";
+    const std::string text =
+        "Zo\xEB ran 3 shops;\nshe WON a prize (1998) for the quickest service.";
     for (size_t length = 0; length <= text.size(); ++length)
         EXPECT_EQ(PhraseCipherDecode(PhraseCipherEncode(text.substr(0, length))),
                   text.substr(0, length));

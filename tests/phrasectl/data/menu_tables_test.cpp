@@ -81,10 +81,14 @@ TEST(MenuData, ClassifiesSectionsAndIgnoresBadLinks) {
     const CPhraseMenuData menu = MenuOf(folder);
 
     using enum SectionType;
-    const std::pair<int, SectionType> cases[] = {
-        {sample::kSkills, kPlain},      {sample::kDuties, kOccupation},
-        {sample::kAchievements, kMixed}, {sample::kInterests, kSubList},
-        {sample::kReferences, kLinked}, {7, kPlain}, {8, kPlain}, {9, kPlain}};
+    const std::pair<int, SectionType> cases[] = {{sample::kSkills, kPlain},
+                                                 {sample::kDuties, kOccupation},
+                                                 {sample::kAchievements, kMixed},
+                                                 {sample::kInterests, kSubList},
+                                                 {sample::kReferences, kLinked},
+                                                 {7, kPlain},
+                                                 {8, kPlain},
+                                                 {9, kPlain}};
     for (const auto& [section, type] : cases) {
         EXPECT_EQ(menu.TypeOf(section), type) << section;
         EXPECT_EQ(menu.TitleSectionOf(section), type == kLinked ? sample::kDuties : section);

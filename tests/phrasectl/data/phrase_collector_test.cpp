@@ -50,7 +50,8 @@ TEST_F(Collecting, FinishesEachLineOfAMemoAsAPhrase) {
     texts_.Set(1, "Ann");
     texts_.Set(9, "%1\\nLtd");
     const std::pair<std::string, Phrases> cases[] = {
-        {"Tidy\nVery tidy\nSo tidy!\nIs it?\nIt is.", {"Tidy", "Very tidy.", "So tidy!", "Is it?", "It is."}},
+        {"Tidy\nVery tidy\nSo tidy!\nIs it?\nIt is.",
+         {"Tidy", "Very tidy.", "So tidy!", "Is it?", "It is."}},
         {"a\n\nb\n", {"a", "", "b", ""}},
         {"", {}},
         {"one\\ntwo", {"one\ntwo"}},

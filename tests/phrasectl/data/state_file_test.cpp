@@ -69,7 +69,8 @@ TEST(StateFile, ADamagedBodyChangesNothing) {
     std::vector<std::string> bodies;
     for (size_t length = 0; length < kBody.size(); ++length)
         bodies.push_back(kBody.substr(0, length));
-    const size_t sectionCount = 4, titleCount = kBody.find("Cook") - 5, numberCount = kBody.size() - 8;
+    const size_t sectionCount = 4, titleCount = kBody.find("Cook") - 5,
+                 numberCount = kBody.size() - 8;
     for (const size_t offset : {sectionCount, titleCount, numberCount})
         for (const char* count : {"\xFF\xFF\xFF\x7F", "\xFF\xFF\xFF\xFF"})
             bodies.push_back(std::string(kBody).replace(offset, 4, count));
@@ -111,9 +112,9 @@ TEST(StateFile, AFailedSaveLeavesTheOldFileAndNoOther) {
     ASSERT_TRUE(file.Save(Parsed(kBody)));
 
     // This reader would let the file be overwritten, but not replaced.
-    const HANDLE reader = CreateFileA(file.Path().c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                      nullptr);
+    const HANDLE reader =
+        CreateFileA(file.Path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, 0, nullptr);
     EXPECT_FALSE(file.Save({}));
     CloseHandle(reader);
 
