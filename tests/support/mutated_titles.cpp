@@ -128,9 +128,11 @@ void SweepMutatedTitles(const titlebuilder::TitleBuilder& title, uint32_t rounds
     const Bytes original = ReadWholeFile(path);
     const std::vector<size_t> places = StructuralPlaces(original);
     const HostWindow window;
+    ASSERT_TRUE(IsWindow(window.Handle()));
 
     int shown = 0;
-    for (Sweep sweep(rounds); sweep.Next();) {
+    int roundsMade = 0;
+    for (Sweep sweep(rounds); sweep.Next(); ++roundsMade) {
         std::mt19937 random(sweep.Seed());
         WriteWholeFile(path, Mutate(original, places, random));
         const TitlePtr mutated(TitleOpen(path, nullptr, 0, true));
@@ -144,5 +146,5 @@ void SweepMutatedTitles(const titlebuilder::TitleBuilder& title, uint32_t rounds
         }
         PumpMessages();
     }
-    EXPECT_GT(shown, 0) << "the damage never let a topic through";
+    EXPECT_GE(shown, roundsMade) << "too few regions were shown for the sweep to prove anything";
 }

@@ -75,17 +75,6 @@ RecordAddress GetNavigationLimit(const Viewer& viewer, bool backward) {
 
 FcRecordPtr FetchAdjacentInRegion(const Viewer& viewer, const FcRecord& record, bool forward,
                                   Status& error) {
-    Status fetchError = kOk;
-    FcRecordPtr next =
-        RecordFetchAdjacent(record, forward, viewer.title, fetchError,
-                            GetNavigationLimit(viewer, true), GetNavigationLimit(viewer, false));
-    if (!next) {
-        error = fetchError != kOk ? fetchError : kErrNotFound;
-        return nullptr;
-    }
-    if (forward ? next->address <= record.address : next->address >= record.address) {
-        error = kErrReadFailed;
-        return nullptr;
-    }
-    return next;
+    return RecordFetchAdjacent(record, forward, viewer.title, error,
+                               GetNavigationLimit(viewer, true), GetNavigationLimit(viewer, false));
 }

@@ -26,7 +26,6 @@ void FrameTerm(Viewer& viewer);
 // the region shown; kNoAddress when only the topic's ends bound it.
 RecordAddress GetNavigationLimit(const Viewer& viewer, bool backward);
 
-// The neighbour of `record` within the region shown; null with 1011 when there is none. A damaged
-// chain that does not lead onwards gives 1010, so every walk ends.
+// The neighbour of `record` within the region shown; null with 1011 when there is none.
 FcRecordPtr FetchAdjacentInRegion(const Viewer& viewer, const FcRecord& record, bool forward,
                                   Status& error);

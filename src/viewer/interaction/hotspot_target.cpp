@@ -37,12 +37,10 @@ std::optional<Target> TargetInText(const LayoutFcRecord& fc, const FrameRecord& 
 }
 
 std::optional<Target> TargetInPicture(const FrameRecord& frame) {
-    Target target{frame.pictureHotspot.type};
-    if (!HotspotCarriesText(target.command)) {
-        target.value = frame.hotspotCommand;
-        return target;
-    }
+    const uint8_t command = frame.pictureHotspot.type;
+    if (!HotspotCarriesText(command)) return Target{command, frame.hotspotCommand};
 
+    Target target{command};
     ByteReader in(*frame.pictureHotspot.data);
     in.Seek(frame.hotspotCommand);
     const HotspotKind kind = HotspotKindOf(target.command);

@@ -116,6 +116,13 @@ TEST(Tabs, AStopBeyondTheLimitEndsTheLineUnlessItMayNotWrap) {
     EXPECT_EQ(view.LineTexts(), (Texts{"a", "b", "cd"}));
 }
 
+TEST(Tabs, ACentredStopDoesNotPushTextPastTheLimit) {
+    LayoutView view(TitleOf({Paragraph("\tsomething").TabAt(144, TabType::kCenter)}));
+    const int width = view.ToPixels(144) + 5;
+    view.ShowAtWidth(width);
+    EXPECT_EQ(view.RectsOf(FrameKind::kText).at(0).right, width);
+}
+
 TEST(Tabs, AnIntervalThatScalesToNothingIsOnePixel) {
     LayoutView view(TitleOf({Paragraph("a\tb").InTwips().TabInterval(1)}));
     EXPECT_EQ(view.Show(), kOk);

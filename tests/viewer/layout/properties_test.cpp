@@ -3,6 +3,7 @@
 #include "support/probe_window.h"
 #include "support/showcase_title.h"
 #include "viewer/layout/layout_view.h"
+#include "viewer/tidewell/hotspots.h"
 #include "viewer/tidewell/viewer_highlights.h"
 #include "viewer/tidewell/viewer_settings.h"
 #include "viewer/winlayer/gdi_scope.h"
@@ -130,4 +131,19 @@ TEST_F(Showcase, HighlightingTwiceRemovesTheMarks) {
     EXPECT_GT(view.Shown().Count(RGB(255, 255, 0)), 0);
     EXPECT_EQ(ViewerSetHighlights(viewer, nullptr, true, error), hits);
     EXPECT_EQ(view.Shown(), plain);
+}
+
+TEST_F(Showcase, MarkingHotspotsAndUnmarkingThemLeavesSearchHitsAsTheyWere) {
+    const auto start = static_cast<uint32_t>(view.Title().Place(kShowcaseText).body[1].text);
+    const GdiPtr<HBRUSH> red(CreateSolidBrush(RGB(255, 0, 0)));
+    ViewerSetHighlightBrush(viewer, red.get(), R2_MERGEPEN, error);
+    ViewerSetHighlights(
+        viewer, std::make_shared<HighlightArray>(0, 0, std::vector<Highlight>{{start + 1, 60}}),
+        false, error);
+    view.Show(kShowcaseText);
+    const Pixels before = view.Shown();
+    ViewerShowAllHotspots(viewer, true, error);
+    EXPECT_NE(view.Shown(), before);
+    ViewerShowAllHotspots(viewer, false, error);
+    EXPECT_EQ(view.Shown(), before);
 }
