@@ -16,6 +16,24 @@ namespace winkit {
 std::string ListBoxText(HWND list, int line);
 std::string ComboBoxText(HWND combo, int line);
 
+// Holds back a control's painting while it is refilled, then repaints it once.
+class RedrawPause : Pinned {
+public:
+    // Switching the painting back on would also show a hidden control, so that one is left alone.
+    explicit RedrawPause(const CWnd& control)
+        : control_(control), shown_(control.Style() & WS_VISIBLE) {
+        if (shown_) control_.SetRedraw(false);
+    }
+    ~RedrawPause() {
+        if (shown_) control_.SetRedraw(true);
+        control_.Invalidate();
+    }
+
+private:
+    const CWnd& control_;
+    bool shown_;
+};
+
 }  // namespace winkit
 
 // These need nothing beyond CWnd; the names tell a reader what a member is bound to.

@@ -105,6 +105,7 @@ private:
     bool m_bSendOnClick = false;
     bool m_bDialogUsed = false;  // There is state to save.
     int m_nBusy = 0;
-    // By index: the replace texts that the host has set since SetContext. Stored ones yield to them.
+    // By index: the replace texts that the host has set since SetContext. Stored ones yield to
+    // them.
     std::bitset<ReplaceTexts::kLast + 1> m_hostTexts;
 };

@@ -3,15 +3,11 @@
 #include <algorithm>
 
 void ChoiceBox::Fill(const std::vector<Choice>& choices) {
-    // Switching the redraw back on would also show a hidden box.
-    const bool shown = Style() & WS_VISIBLE;
-    if (shown) SetRedraw(false);
+    const winkit::RedrawPause pause(*this);
     ResetContent();
     numbers_.clear();
     for (const Choice& choice : choices)
         if (AddString(choice.caption) >= 0) numbers_.push_back(choice.number);
-    if (shown) SetRedraw(true);
-    Invalidate();
 }
 
 bool ChoiceBox::Select(int number) const {

@@ -17,5 +17,6 @@ RECT PlaceAgainst(const RECT& anchor, SIZE size, const RECT& desktop) {
     if (above.y >= kTopLimit) return winkit::RectAt(above, size);
 
     const LONG lowestTop = desktop.bottom - kDesktopMargin - size.cy;
-    return winkit::RectAt({anchor.right - size.cx, std::min(anchor.bottom + kGap, lowestTop)}, size);
+    return winkit::RectAt({anchor.right - size.cx, std::min(anchor.bottom + kGap, lowestTop)},
+                          size);
 }
