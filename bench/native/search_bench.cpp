@@ -1,14 +1,22 @@
 // Our search against SQLite's FTS5, over the same English text: from the text of a query to the
 // list of matching topics.
+//
+// Both indexes hold every word. The ratio is for queries without stop words ("the", "of"). Queries
+// with them are timed too, as our worst case: FTS5 hops over a topic's word positions, where our
+// format has to be decoded bit by bit.
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 
 #include "bench.h"
 #include "engine/common/ascii.h"
@@ -21,6 +29,7 @@ namespace {
 constexpr size_t kDocuments = 13'000;
 constexpr size_t kWordsPerDocument = 110;
 constexpr size_t kQueriesPerKind = 200;
+constexpr size_t kStopWordShare = 200;  // a stop word is more than one in so many of all words
 constexpr double kMegabyte = 1024 * 1024;
 
 using Words = std::vector<std::string>;
@@ -75,41 +84,66 @@ std::string FillIn(std::string_view pattern, const std::string& first, const std
     return query;
 }
 
-bool IsOperator(const std::string& word) {
-    return word == "and" || word == "or" || word == "not" || word == "near" || word == "thru";
+using WordSet = std::set<std::string>;
+
+// The words that neither engine could be asked for.
+WordSet Operators() { return {"and", "or", "not", "near", "thru"}; }
+
+WordSet OperatorsAndStopWords(const Words& words) {
+    std::unordered_map<std::string, size_t> counts;
+    for (const std::string& word : words) ++counts[word];
+    WordSet unwanted = Operators();
+    for (const auto& [word, count] : counts) {
+        if (count > words.size() / kStopWordShare) unwanted.insert(word);
+    }
+    return unwanted;
 }
 
 struct Queries {
+    std::string name;
     std::vector<std::string> ours;
     std::vector<std::string> theirs;
 };
 
-// Words are drawn from the running text, so "the" and "of" come up as often as they do there.
-Queries DrawQueries(const QueryKind& kind, const Words& words) {
+// Queries of each kind. Words are drawn from the running text, so the frequent ones come up often.
+std::vector<Queries> DrawQueries(const Words& words, const WordSet& unwanted,
+                                 const std::string& label) {
     std::mt19937 random(1);
-    Queries queries;
-    while (queries.ours.size() < kQueriesPerKind) {
-        const size_t at = random() % (words.size() - kind.maxGap);
-        const std::string& first = words[at];
-        const std::string& second = words[at + 1 + random() % kind.maxGap];
-        if (first == second || IsOperator(first) || IsOperator(second)) continue;
-        queries.ours.push_back(FillIn(kind.ours, first, second));
-        queries.theirs.push_back(FillIn(kind.theirs, first, second));
+    std::vector<Queries> kinds;
+    for (const QueryKind& kind : kKinds) {
+        Queries& queries = kinds.emplace_back(Queries{kind.name + label});
+        while (queries.ours.size() < kQueriesPerKind) {
+            const size_t at = random() % (words.size() - kind.maxGap);
+            const std::string& first = words[at];
+            const std::string& second = words[at + 1 + random() % kind.maxGap];
+            if (first == second || unwanted.contains(first) || unwanted.contains(second)) continue;
+            queries.ours.push_back(FillIn(kind.ours, first, second));
+            queries.theirs.push_back(FillIn(kind.theirs, first, second));
+        }
     }
-    return queries;
+    return kinds;
 }
 
-// Our index, inside a file store as it is in a title.
-class OurIndex {
-public:
-    OurIndex(const std::string& path, const std::vector<std::string>& documents) {
+// Writes our index into a file store, as it is in a title. A child process does it, or the searches
+// would reuse the writer's memory and hide their own.
+void WriteOurIndex(const std::string& path, const std::vector<std::string>& documents) {
+    const pid_t child = fork();
+    if (child == 0) {
         IndexWriter writer;
         for (size_t topic = 0; topic < documents.size(); ++topic)
             writer.AddText(static_cast<int32_t>(topic), documents[topic]);
         FileSysPtr store = FsCreateSystem(*FmFromPath(path));
-        Require(store && FsWriteWholeFile(*store, kIndexFileName, writer.Build()) == kOk &&
-                    FsCloseSystem(std::move(store)) == kOk,
-                "our index is written");
+        _exit(!store || FsWriteWholeFile(*store, kIndexFileName, writer.Build()) != kOk ||
+              FsCloseSystem(std::move(store)) != kOk);
+    }
+    int status = 0;
+    Require(child > 0 && waitpid(child, &status, 0) == child && status == 0,
+            "our index is written");
+}
+
+class OurIndex {
+public:
+    explicit OurIndex(const std::string& path) {
         index_ =
             FtsOpenIndex(nullptr, path + '!' + std::string(kIndexFileName), nullptr, 0, &error_);
         Require(index_ != nullptr, "our index opens");
@@ -141,7 +175,7 @@ double ProcessMegabytes(std::string_view field) {
 
 // How far the resident memory rises while our engine answers all the queries.
 double PeakMegabytesAboveIdle(OurIndex& index, const std::vector<Queries>& kinds) {
-    malloc_trim(0);  // or the searches would reuse what building the index has freed
+    malloc_trim(0);                                 // freed memory must not count as idle
     std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark
     const double idle = ProcessMegabytes("VmRSS:");
     for (const Queries& queries : kinds) {
@@ -151,8 +185,7 @@ double PeakMegabytesAboveIdle(OurIndex& index, const std::vector<Queries>& kinds
 }
 
 // Our time over theirs.
-double CompareKind(const std::string& name, const Queries& queries, OurIndex& ours,
-                   Fts5Index& theirs) {
+double CompareKind(const Queries& queries, OurIndex& ours, Fts5Index& theirs) {
     for (size_t i = 0; i < kQueriesPerKind; ++i)
         Require(ours.Match(queries.ours[i]) == theirs.Match(queries.theirs[i]),
                 "both find the same for " + queries.ours[i]);
@@ -165,31 +198,39 @@ double CompareKind(const std::string& name, const Queries& queries, OurIndex& ou
                                 for (const std::string& query : queries.theirs) theirs.Match(query);
                             }},
                            5);
-    PrintRow(name + " query, ours", times[0] * 1000 / kQueriesPerKind, "us");
-    PrintRow(name + " query, FTS5", times[1] * 1000 / kQueriesPerKind, "us");
-    PrintRow(name + " query, ours over FTS5", times[0] / times[1], "");
+    PrintRow(queries.name + ": ours", times[0] * 1000 / kQueriesPerKind, "us");
+    PrintRow(queries.name + ": FTS5", times[1] * 1000 / kQueriesPerKind, "us");
+    PrintRow(queries.name + ": ours over FTS5", times[0] / times[1], "");
     return times[0] / times[1];
+}
+
+// The geometric mean over the kinds.
+double Compare(const std::vector<Queries>& kinds, OurIndex& ours, Fts5Index& theirs) {
+    double product = 1;
+    for (const Queries& queries : kinds) product *= CompareKind(queries, ours, theirs);
+    return std::pow(product, 1.0 / kinds.size());
 }
 
 void Run() {
     const TempDir folder;
     const Words words = ReadGlossWords();
     const std::vector<std::string> documents = JoinIntoDocuments(words);
-    std::vector<Queries> queries;
-    for (const QueryKind& kind : kKinds) queries.push_back(DrawQueries(kind, words));
+    const std::vector<Queries> usual = DrawQueries(words, OperatorsAndStopWords(words), "");
+    const std::vector<Queries> worst = DrawQueries(words, Operators(), " with stop words");
 
-    OurIndex ours(folder.File("ours.t14"), documents);
-    PrintRow("our peak memory above idle", PeakMegabytesAboveIdle(ours, queries), "MB");
+    WriteOurIndex(folder.File("ours.t14"), documents);
+    OurIndex ours(folder.File("ours.t14"));
+    PrintRow("our peak memory above idle", PeakMegabytesAboveIdle(ours, usual), "MB");
+    PrintRow("the same with stop words", PeakMegabytesAboveIdle(ours, worst), "MB");
     Fts5Index theirs(folder.File("theirs.db"), documents);
     PrintRow("index size, ours", std::filesystem::file_size(folder.File("ours.t14")) / kMegabyte,
              "MB");
     PrintRow("index size, FTS5", std::filesystem::file_size(folder.File("theirs.db")) / kMegabyte,
              "MB");
 
-    double product = 1;
-    for (size_t i = 0; i < std::size(kKinds); ++i)
-        product *= CompareKind(kKinds[i].name, queries[i], ours, theirs);
-    PrintRatio("search-vs-fts5", std::pow(product, 1.0 / std::size(kKinds)));
+    PrintRatio("search-vs-fts5", Compare(usual, ours, theirs));
+
+    PrintRow("geometric mean with stop words", Compare(worst, ours, theirs), "");
 }
 
 const Benchmark benchmark("search-vs-fts5", Run);

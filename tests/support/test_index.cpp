@@ -25,27 +25,28 @@ Bytes IndexOfTexts(std::initializer_list<std::string_view> texts, const IndexOpt
 
 namespace {
 
-HitTopic TopicAt(HitList* list, uint32_t hit) {
-    HitTopic topic;
-    if (FtsHitListGetTopic(list, hit, topic) != kOk) throw std::runtime_error("no such hit");
-    return topic;
+void CheckRead(Status status) {
+    if (status != kOk) throw std::runtime_error("the hit list cannot be read");
 }
 
 }  // namespace
 
 TopicNumbers TopicsOf(HitList* list) {
     TopicNumbers topics(FtsHitListTopicCount(list));
-    for (uint32_t hit = 0; hit < topics.size(); ++hit) topics[hit] = TopicAt(list, hit).number;
+    HitTopic topic;
+    for (uint32_t hit = 0; hit < topics.size(); ++hit) {
+        CheckRead(FtsHitListGetTopic(list, hit, topic));
+        topics[hit] = topic.number;
+    }
     return topics;
 }
 
 std::vector<HitOccurrence> OccurrencesOf(HitList* list, uint32_t hit) {
-    const HitTopic topic = TopicAt(list, hit);
+    HitTopic topic;
+    CheckRead(FtsHitListGetTopic(list, hit, topic));
     std::vector<HitOccurrence> occurrences(topic.occurrenceCount);
-    for (uint32_t n = 0; n < occurrences.size(); ++n) {
-        if (FtsHitListGetHits(list, topic, n, occurrences[n]) != kOk)
-            throw std::runtime_error("no such occurrence");
-    }
+    for (uint32_t n = 0; n < occurrences.size(); ++n)
+        CheckRead(FtsHitListGetHits(list, topic, n, occurrences[n]));
     return occurrences;
 }
 

@@ -142,6 +142,25 @@ TEST(IndexFormat, TheAbortCallbackEndsASearchWithOrWithoutItsResult) {
     EXPECT_EQ(index.error.code, kOk);
 }
 
+// Codes of every length: within one 64-bit load, just beyond it, and far beyond it.
+TEST(IndexFormat, OffsetsOfEveryWidthSurviveTheirCoder) {
+    using Kind = Coder::Kind;
+    for (const Coder coder : {Coder{Kind::kExponential, 0},
+                              {Kind::kExponential, 9},
+                              {Kind::kExponential, 31},
+                              {Kind::kFixed, 31}}) {
+        IndexOptions options;
+        options.coders.offsetStep = coder;
+        IndexWriter writer(options);
+        for (int32_t width = 1; width <= 32; ++width)
+            writer.AddWord(width, "a", 1, {.offset = 0xB6DB6DB7 >> (32 - width)});
+        const HitListPtr list = TestIndex(writer.Build()).Search("a");
+        for (uint32_t hit = 0; hit < 32; ++hit)
+            EXPECT_EQ(OccurrencesOf(list.get(), hit), (Hits{{0xB6DB6DB7 >> (31 - hit), 1}}))
+                << int{coder.parameter};
+    }
+}
+
 // Each filler size puts the ends of the entries at other places around the end of the first leaf.
 TEST(IndexFormat, WrittenEntriesMayEndAnywhereNearTheEndOfALeaf) {
     const std::string longWord(200, 'z');

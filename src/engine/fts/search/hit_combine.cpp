@@ -9,45 +9,40 @@ using OccurrenceList = std::vector<Occurrence>;
 // Appends both lists in order. An occurrence that is in both is appended once.
 void AppendMerged(Occurrences first, Occurrences second, OccurrenceList& out) {
     auto other = second.begin();
-    for (Occurrence occurrence : first) {
+    for (const Occurrence& occurrence : first) {
         while (other != second.end() && other->Place() < occurrence.Place())
             out.push_back(*other++);
+        out.push_back(occurrence);
         if (other != second.end() && other->Place() == occurrence.Place()) {
-            occurrence.nearOperands |= other->nearOperands;
-            occurrence.insidePhrase &= other->insidePhrase;
+            out.back().nearOperands |= other->nearOperands;
+            out.back().insidePhrase &= other->insidePhrase;
             ++other;
         }
-        out.push_back(occurrence);
     }
     while (other != second.end()) out.push_back(*other++);
 }
 
-// Calls visit(a topic's occurrences in first, those in second, the result's list) for each topic
-// of either set. The result has the topics for which `visit` appends to the list.
-template <typename Visit>
-HitSet Combine(const HitSet& first, const HitSet& second, Visit visit) {
+HitSet RoomForBoth(const HitSet& first, const HitSet& second) {
     HitSet result{.phraseLength = std::max(first.phraseLength, second.phraseLength)};
+    result.topics.reserve(first.topics.size() + second.topics.size());
     result.occurrences.reserve(first.occurrences.size() + second.occurrences.size());
-    auto a = first.topics.begin();
-    auto b = second.topics.begin();
-    while (a != first.topics.end() || b != second.topics.end()) {
-        const bool inFirst =
-            b == second.topics.end() || (a != first.topics.end() && a->number <= b->number);
-        const int32_t topic = inFirst ? a->number : b->number;
-        const bool inSecond = b != second.topics.end() && b->number == topic;
-        visit(inFirst ? first.OccurrencesOf(*a++) : Occurrences(),
-              inSecond ? second.OccurrencesOf(*b++) : Occurrences(), result.occurrences);
-        result.CloseTopic(topic);
-    }
     return result;
 }
 
-// As Combine, for the topics that are in both sets.
+// Calls visit(a topic's occurrences in first, those in second, the result's list) for each topic
+// that is in both sets. The result has the topics for which `visit` appends to the list.
 template <typename Visit>
 HitSet CombineCommon(const HitSet& first, const HitSet& second, Visit visit) {
-    return Combine(first, second, [&](Occurrences a, Occurrences b, OccurrenceList& out) {
-        if (!a.empty() && !b.empty()) visit(a, b, out);
-    });
+    HitSet result = RoomForBoth(first, second);
+    TopicCursor cursor(first);
+    for (const HitTopic& topic : second.topics) {
+        const HitTopic* common = cursor.Find(topic.number);
+        if (!common) continue;
+        const size_t start = result.occurrences.size();
+        visit(first.OccurrencesOf(*common), second.OccurrencesOf(topic), result.occurrences);
+        result.CloseTopic(topic.number, start);
+    }
+    return result;
 }
 
 // The word numbers of some of a topic's occurrences.
@@ -164,13 +159,29 @@ HitSet FtsCombineAnd(const HitSet& first, const HitSet& second) {
 }
 
 HitSet FtsCombineOr(const HitSet& first, const HitSet& second) {
-    return Combine(first, second, AppendMerged);
+    HitSet result = RoomForBoth(first, second);
+    auto other = second.topics.begin();
+    for (const HitTopic& topic : first.topics) {
+        for (; other != second.topics.end() && other->number < topic.number; ++other)
+            result.AddTopic(other->number, second.OccurrencesOf(*other));
+        if (other != second.topics.end() && other->number == topic.number) {
+            const size_t start = result.occurrences.size();
+            AppendMerged(first.OccurrencesOf(topic), second.OccurrencesOf(*other++),
+                         result.occurrences);
+            result.CloseTopic(topic.number, start);
+        } else {
+            result.AddTopic(topic.number, first.OccurrencesOf(topic));
+        }
+    }
+    for (; other != second.topics.end(); ++other)
+        result.AddTopic(other->number, second.OccurrencesOf(*other));
+    return result;
 }
 
-HitSet FtsCombineNot(const HitSet& first, const HitSet& second) {
-    return Combine(first, second, [](Occurrences kept, Occurrences unwanted, OccurrenceList& out) {
-        if (unwanted.empty()) AppendMerged(kept, {}, out);
-    });
+HitSet FtsCombineNot(HitSet first, const HitSet& second) {
+    TopicCursor unwanted(second);
+    std::erase_if(first.topics, [&](const HitTopic& topic) { return unwanted.Find(topic.number); });
+    return first;
 }
 
 HitSet FtsCombinePhrase(const HitSet& first, const HitSet& second) {

@@ -8,7 +8,7 @@
 
 HitSet FtsCombineAnd(const HitSet& first, const HitSet& second);
 HitSet FtsCombineOr(const HitSet& first, const HitSet& second);
-HitSet FtsCombineNot(const HitSet& first, const HitSet& second);
+HitSet FtsCombineNot(HitSet first, const HitSet& second);
 
 // A word of `second` directly after the end of a phrase, or a word, of `first`.
 HitSet FtsCombinePhrase(const HitSet& first, const HitSet& second);

@@ -31,22 +31,45 @@ struct HitSet {
         return Occurrences(occurrences).subspan(topic.firstOccurrence, topic.occurrenceCount);
     }
 
-    // Makes a topic of the occurrences added since the last topic, if there are any.
-    void CloseTopic(int32_t number) {
-        const uint32_t first =
-            topics.empty() ? 0 : topics.back().firstOccurrence + topics.back().occurrenceCount;
-        const auto count = static_cast<uint32_t>(occurrences.size() - first);
-        if (count > 0)
-            topics.push_back(
-                {.number = number, .occurrenceCount = count, .firstOccurrence = first});
+    // Makes a topic of the occurrences from `first` on, if there are any.
+    void CloseTopic(int32_t number, size_t first) {
+        if (first == occurrences.size()) return;
+        HitTopic& topic = topics.emplace_back();
+        topic.number = number;
+        topic.firstOccurrence = static_cast<uint32_t>(first);
+        topic.occurrenceCount = static_cast<uint32_t>(occurrences.size() - first);
     }
 
     void AddTopic(int32_t number, Occurrences found) {
         occurrences.insert(occurrences.end(), found.begin(), found.end());
-        CloseTopic(number);
+        CloseTopic(number, occurrences.size() - found.size());
     }
 
-    std::vector<HitTopic> topics;  // by ascending number
-    std::vector<Occurrence> occurrences;
+    std::vector<HitTopic> topics;         // by ascending number
+    std::vector<Occurrence> occurrences;  // may hold some that no topic refers to
     uint32_t phraseLength = 1;  // in words, of the longest phrase that the occurrences make up
+};
+
+// Finds topics of a set that are asked for in ascending order.
+class TopicCursor {
+public:
+    TopicCursor() = default;
+    explicit TopicCursor(const HitSet& set) : rest_(set.topics) {}
+
+    // Null when the set lacks it.
+    const HitTopic* Find(int32_t number) {
+        // Strides that double, so that a few questions pay little for a long list.
+        while (!rest_.empty() && rest_.front().number < number) {
+            size_t stride = 1;
+            while (stride * 2 <= rest_.size() && rest_[stride * 2 - 1].number < number) stride *= 2;
+            rest_ = rest_.subspan(stride);
+        }
+        return !rest_.empty() && rest_.front().number == number ? &rest_.front() : nullptr;
+    }
+
+    // True when nothing more can be found.
+    bool Exhausted() const { return rest_.empty(); }
+
+private:
+    std::span<const HitTopic> rest_;
 };

@@ -44,6 +44,7 @@ Status LoadHeaderAndRoot(FtsIndex& index) {
     std::array<uint8_t, kIndexHeaderSize> header;
     if (ReadAt(index, 0, header) != kOk) return kFtsInconsistent;
     if (const Status status = ParseHeader(ByteReader(header), index.header)) return status;
+    index.positions.Fill(index.header);
 
     const auto size = static_cast<size_t>(FtsFileSize(index.file.get()));
     if (size > kIndexFirstNodeOffset)

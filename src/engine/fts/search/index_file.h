@@ -7,6 +7,7 @@
 
 #include "engine/fts/common/fts_file.h"
 #include "engine/fts/search/index_format.h"
+#include "engine/fts/search/position_table.h"
 
 using IndexNode = std::array<uint8_t, kIndexNodeSize>;
 
@@ -14,6 +15,7 @@ struct FtsIndex {
     FtsFilePtr file;
     ErrorRecord* error = nullptr;
     IndexHeader header;
+    PositionTable positions;
     uint32_t nodeCount = 0;  // that the file has room for
     IndexNode root;          // read once
     IndexNode current;       // the other node that was read last
@@ -23,33 +25,17 @@ struct FtsIndex {
 // that the file does not hold.
 Status FtsReadNode(const FtsIndex& index, uint32_t number, IndexNode& node);
 
-// The words of one node, each stored as a piece of the one before it and a suffix.
-class FrontCodedWord {
-public:
-    // Moves to the word that `in` is at. A damaged one fails the reader.
-    void Decode(ByteReader& in) {
-        size_t shared = in.U8();
-        size_t added = 0;
-        if (shared & kPackedWordLengths) {
-            added = shared & kMaxPackedSuffix;
-            shared = shared >> kPackedPrefixShift & kMaxPackedPrefix;
-        } else {
-            added = in.U8();
-        }
-        if (shared > size_ || shared + added > text_.size()) return in.Fail();
-        size_ = shared;
-        for (const char c : in.Text(added)) text_[size_++] = c;
-    }
-
-    // At the start of a node.
-    void Reset() { size_ = 0; }
-
-    std::string_view Text() const { return {text_.data(), size_}; }
-
-private:
-    std::array<char, UINT8_MAX> text_;
-    size_t size_ = 0;
+// A word of a node as it is stored: the beginning of the word before it, and a suffix.
+struct StoredWord {
+    size_t shared;
+    std::string_view suffix;
 };
+
+inline StoredWord FtsDecodeWord(ByteReader& in) {
+    const size_t first = in.U8();
+    if (first < kPackedWordLengths) return {first, in.Text(in.U8())};
+    return {first >> kPackedPrefixShift & kMaxPackedPrefix, in.Text(first & kMaxPackedSuffix)};
+}
 
 inline bool AtEndOfEntries(const ByteReader& in) {
     return in.AtEnd() || in.Rest()[0] == kEndOfEntries;

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr uint32_t kValueBits = 32;
+
 size_t ReadEntryLength(ByteReader& in) {
     const uint8_t first = in.U8();
     return first & kLongEntryLength ? (first - kLongEntryLength) << 8 | in.U8() : first;
@@ -38,8 +40,15 @@ bool LeafReader::NextEntry() {
     return false;
 }
 
+void LeafReader::ReadWord(ByteReader& in) {
+    const auto [shared, suffix] = FtsDecodeWord(in);
+    if (shared > wordLength_ || shared + suffix.size() > word_.size()) return in.Fail();
+    std::copy(suffix.begin(), suffix.end(), word_.begin() + shared);
+    wordLength_ = shared + suffix.size();
+}
+
 bool LeafReader::ReadEntryHead(ByteReader& in) {
-    word_.Decode(in);
+    ReadWord(in);
     const size_t lengthStart = in.Position();
     const size_t length = index_.header.HasEntryLengths() ? ReadEntryLength(in) : 0;
     if (index_.header.Has(kIndexFields)) field_ = FtsReadVarint(in);
@@ -63,7 +72,7 @@ bool LeafReader::NextLeaf() {
     }
     leaf_ = &index_.current;
     bit_ = kNodeDataStart * 8;
-    word_.Reset();
+    wordLength_ = 0;
     return true;
 }
 
@@ -73,21 +82,42 @@ void LeafReader::SeekFirstEntry() {
     bit_ = std::min(offset * 8, endBit_);
 }
 
-uint32_t LeafReader::ReadBitsAcrossLeaves(unsigned count) {
-    const auto countHere = static_cast<unsigned>(endBit_ - bit_);
-    const uint64_t high = ReadBits(countHere);
-    // An entry that states its length ends in the leaf where it began.
-    if (CanSkipEntry() || !NextLeaf()) {
-        Fail(kFtsInconsistent);
-        return 0;
-    }
-    return static_cast<uint32_t>(high << (count - countHere) | ReadBits(count - countHere));
-}
-
-uint32_t LeafReader::ReadLongUnary() {
-    for (uint32_t ones = 0; ones < INT32_MAX; ++ones) {
-        if (ReadBits(1) == 0) return ones;
+uint32_t LeafReader::Read(Coder coder) {
+    switch (coder.kind) {
+        case Coder::Kind::kUnary: return ReadUnary();
+        case Coder::Kind::kFixed: return ReadBits(coder.parameter + 1);
+        case Coder::Kind::kExponential: {
+            const uint32_t magnitude = ReadUnary();
+            const uint32_t leadingOne = magnitude != 0;
+            const uint32_t count = coder.parameter + magnitude - leadingOne;
+            if (count < kValueBits) return leadingOne << count | ReadBits(count);
+        }
     }
     Fail(kFtsInconsistent);
     return 0;
+}
+
+bool LeafReader::ReadBit() {
+    // An entry that states its length ends in the leaf where it began.
+    if (bit_ == endBit_ && (CanSkipEntry() || !NextLeaf())) {
+        Fail(kFtsInconsistent);
+        return false;
+    }
+    const size_t bit = bit_++;
+    return ((*leaf_)[bit / 8] >> (7 - bit % 8) & 1) != 0;
+}
+
+uint32_t LeafReader::ReadBits(uint32_t count) {
+    if (count > kValueBits) Fail(kFtsInconsistent);
+    uint32_t value = 0;
+    while (count-- > 0) value = value << 1 | ReadBit();
+    return value;
+}
+
+uint32_t LeafReader::ReadUnary() {
+    uint32_t ones = 0;
+    while (ReadBit()) {
+        if (++ones == INT32_MAX) Fail(kFtsInconsistent);
+    }
+    return ones;
 }

@@ -1,13 +1,18 @@
 // Reads along the chain of an index's leaves: entry by entry, and within an entry bit by bit.
 #pragma once
 
-#include <bit>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "engine/fts/search/index_file.h"
+
+struct LeafPosition {
+    const IndexNode* leaf;
+    size_t bit;
+    size_t endBit;  // of the leaf's data; 0 after a failure
+};
 
 // As with ByteReader, a failure is for good: all later reads give zeros.
 class LeafReader {
@@ -23,53 +28,22 @@ public:
     // entry before must have been read to their end, unless CanSkipEntry().
     bool NextEntry();
     bool CanSkipEntry() const { return entryEnd_ != 0; }
-    std::string_view Word() const { return word_.Text(); }
+    std::string_view Word() const { return {word_.data(), wordLength_}; }
     uint32_t Field() const { return field_; }
 
-    // The next `count` bits, at most 32, highest first.
-    uint32_t ReadBits(unsigned count) {
-        if (bit_ + count > endBit_) return ReadBitsAcrossLeaves(count);
-        const uint64_t value = Peek() >> 1 >> (63 - count);
-        bit_ += count;
-        return static_cast<uint32_t>(value);
-    }
+    // Decodes one number, however long, and wherever it ends. EntryBits is faster.
+    uint32_t Read(Coder coder);
 
-    uint32_t ReadUnary() {
-        const unsigned ones = std::countl_one(Peek());
-        if (ones >= kPeekedBits || bit_ + ones >= endBit_) return ReadLongUnary();
-        bit_ += ones + 1;
-        return ones;
-    }
+    LeafPosition Position() const { return {leaf_, bit_, endBit_}; }
 
-    uint32_t Read(Coder coder) {
-        if (coder.kind == Coder::Kind::kExponential) {
-            const uint32_t magnitude = ReadUnary();
-            const uint32_t leadingOne = magnitude != 0;
-            const uint32_t count = coder.parameter + magnitude - leadingOne;
-            if (count < 32) return leadingOne << count | ReadBits(count);
-        } else if (coder.kind == Coder::Kind::kFixed) {
-            if (coder.parameter < 32) return ReadBits(coder.parameter + 1u);
-        } else if (coder.kind == Coder::Kind::kUnary) {
-            return ReadUnary();
-        }
-        Fail(kFtsInconsistent);
-        return 0;
-    }
+    // Within the current leaf's data.
+    void AdvanceTo(size_t bit) { bit_ = bit; }
 
 private:
-    static constexpr unsigned kPeekedBits = 57;
-
-    // The next bits, from the top of the result. A leaf's data ends at least eight bytes before
-    // the leaf does, so the load stays inside it.
-    uint64_t Peek() const {
-        static_assert(std::endian::native == std::endian::little);
-        uint64_t bytes;
-        std::memcpy(&bytes, leaf_->data() + bit_ / 8, sizeof bytes);
-        return __builtin_bswap64(bytes) << bit_ % 8;
-    }
-
-    uint32_t ReadBitsAcrossLeaves(unsigned count);
-    uint32_t ReadLongUnary();
+    bool ReadBit();
+    uint32_t ReadBits(uint32_t count);
+    uint32_t ReadUnary();
+    void ReadWord(ByteReader& in);
     bool ReadEntryHead(ByteReader& in);
     bool NextLeaf();
     void SeekFirstEntry();
@@ -80,7 +54,8 @@ private:
     size_t bit_ = 0;       // never beyond endBit_
     size_t endBit_;
     size_t entryEnd_ = 0;  // in bytes; 0 when the entry does not say
-    FrontCodedWord word_;
+    std::array<char, UINT8_MAX> word_;
+    size_t wordLength_ = 0;
     uint32_t field_ = 0;
     Status status_ = kOk;
 };

@@ -21,9 +21,11 @@ Status CheckRequest(const QueryRequest& request) {
     return (request.flags & ~kQueryNoOperators) > kQueryAnyWord ? kFtsBadArgument : kOk;
 }
 
-OpTable OperatorsOf(const QueryRequest& request) {
-    if (HasOperators(request)) return request.opTable ? *request.opTable : *FtsDefaultOpTable();
-    return {{{"VFLD", OpCode::kField}, {"DTYPE", OpCode::kDataType}}};
+const OpTable& OperatorsOf(const QueryRequest& request) {
+    static const OpTable kBuiltIn = *FtsDefaultOpTable();
+    static const OpTable kPrefixesOnly{{{"VFLD", OpCode::kField}, {"DTYPE", OpCode::kDataType}}};
+    if (!HasOperators(request)) return kPrefixesOnly;
+    return request.opTable ? *request.opTable : kBuiltIn;
 }
 
 // Scans one query from left to right, and hands its tokens to a QueryBuilder.
@@ -158,7 +160,7 @@ private:
     }
 
     const QueryRequest& request_;
-    const OpTable operators_;
+    const OpTable& operators_;
     std::string text_;
     QueryBuilder builder_;
     std::shared_ptr<CharTable> chars_;

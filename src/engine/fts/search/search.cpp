@@ -49,14 +49,14 @@ private:
             result = std::move(second);
             return status;
         }
-        if (HasResult(status)) result = Combine(node.op, result, second);
+        if (HasResult(status)) result = Combine(node.op, std::move(result), second);
         return status;
     }
 
-    HitSet Combine(OpCode op, const HitSet& first, const HitSet& second) const {
+    HitSet Combine(OpCode op, HitSet first, const HitSet& second) const {
         switch (op) {
             case OpCode::kOr: return FtsCombineOr(first, second);
-            case OpCode::kNot: return FtsCombineNot(first, second);
+            case OpCode::kNot: return FtsCombineNot(std::move(first), second);
             case OpCode::kPhrase: return FtsCombinePhrase(first, second);
             case OpCode::kNear: return FtsCombineNear(first, second, tree_.nearDistance);
             default: return FtsCombineAnd(first, second);

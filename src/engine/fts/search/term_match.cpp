@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/fts/common/fts_bytes.h"
+
 TermMatcher::TermMatcher(const QueryTerm& term, bool indexHasFields)
     : term_(term),
       start_(term.key),
@@ -12,7 +14,7 @@ TermMatcher::TermMatcher(const QueryTerm& term, bool indexHasFields)
 }
 
 TermMatcher::Verdict TermMatcher::Test(std::string_view word, uint32_t field) const {
-    if (StartsAfter(word, field)) return Verdict::kSkip;
+    if (StartsAfter(FtsComparePascal(word, start_), field)) return Verdict::kSkip;
     const bool inField = field_ == kAnyField || field == field_;
     switch (term_.match) {
         case MatchKind::kPlain:

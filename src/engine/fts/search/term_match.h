@@ -18,9 +18,12 @@ public:
     // `term` must outlive the matcher. An index without fields ignores the term's field.
     TermMatcher(const QueryTerm& term, bool indexHasFields);
 
-    // True when neither this entry nor an earlier one can match.
-    bool StartsAfter(std::string_view word, uint32_t field) const {
-        const int order = word.compare(start_);
+    // No word below it can match.
+    std::string_view StartWord() const { return start_; }
+
+    // True when neither an entry nor an earlier one can match. `order` is the result of comparing
+    // the entry's word with the start word.
+    bool StartsAfter(int order, uint32_t field) const {
         return order < 0 || (order == 0 && field < field_);
     }
 
@@ -28,7 +31,7 @@ public:
 
 private:
     const QueryTerm& term_;
-    std::string_view start_;  // no match is below it
+    std::string_view start_;
     uint32_t field_;
     bool oneEntryAtMost_;
 };

@@ -1,9 +1,10 @@
 #include "engine/fts/search/word_lookup.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <optional>
 
-#include "engine/adt/group.h"
 #include "engine/fts/common/fts_bytes.h"
 #include "engine/fts/search/occurrence_stream.h"
 #include "engine/fts/search/term_match.h"
@@ -12,40 +13,31 @@ namespace {
 
 using Verdict = TermMatcher::Verdict;
 
-bool FtsGroupHas(const Group& group, uint32_t topic) {
-    return group.count != 0 && topic >= group.lowest && topic <= group.highest &&
-           group.Contains(topic);
+size_t CommonLength(std::string_view a, std::string_view b) {
+    return std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
 }
 
-// Answers whether a set holds topics that are asked for in ascending order.
-class TopicCursor {
-public:
-    explicit TopicCursor(const HitSet* set) : everything_(!set) {
-        if (set) rest_ = set->topics;
+// A radix sort, which is several times as fast as comparing.
+void SortByNumber(std::vector<HitTopic>& topics) {
+    constexpr int kDigitBits = 8;
+    constexpr uint32_t kDigitMask = (1 << kDigitBits) - 1;
+    int64_t usedBits = 0;
+    for (const HitTopic& topic : topics) usedBits |= topic.number;
+
+    std::vector<HitTopic> sorted(topics.size());
+    for (int shift = 0; usedBits >> shift != 0; shift += kDigitBits) {
+        std::array<size_t, kDigitMask + 1> places{};
+        for (const HitTopic& topic : topics) ++places[topic.number >> shift & kDigitMask];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), size_t{0});
+        for (const HitTopic& topic : topics)
+            sorted[places[topic.number >> shift & kDigitMask]++] = topic;
+        topics.swap(sorted);
     }
-
-    bool Holds(int32_t topic) {
-        if (everything_) return true;
-        // Strides that double, so that a rare word pays little for a long list.
-        while (!rest_.empty() && rest_.front().number < topic) {
-            size_t stride = 1;
-            while (stride * 2 <= rest_.size() && rest_[stride * 2 - 1].number < topic) stride *= 2;
-            rest_ = rest_.subspan(stride);
-        }
-        return !rest_.empty() && rest_.front().number == topic;
-    }
-
-    bool Exhausted() const { return !everything_ && rest_.empty(); }
-
-private:
-    const bool everything_;
-    std::span<const HitTopic> rest_;
-};
+}
 
 // Turns the topic lists of several entries, one after another, into one list.
 void MergeEntries(HitSet& hits) {
-    std::stable_sort(hits.topics.begin(), hits.topics.end(),
-                     [](const HitTopic& a, const HitTopic& b) { return a.number < b.number; });
+    SortByNumber(hits.topics);
     HitSet merged;
     std::vector<Occurrence>& out = merged.occurrences;
     out.reserve(hits.occurrences.size());
@@ -62,7 +54,7 @@ void MergeEntries(HitSet& hits) {
         out.erase(
             std::unique(first, out.end(), [](auto& a, auto& b) { return a.Place() == b.Place(); }),
             out.end());
-        merged.CloseTopic(number);
+        merged.CloseTopic(number, start);
     }
     hits = std::move(merged);
 }
@@ -93,12 +85,21 @@ private:
     Status FindChild(const IndexNode& node, std::optional<uint32_t>& child) const {
         ByteReader in(node);
         in.Seek(in.U16());
-        FrontCodedWord word;
-        while (!child && !AtEndOfEntries(in)) {
-            word.Decode(in);
+        // Nodes have hundreds of entries, so their words are compared without being put together.
+        const std::string_view start = matcher_.StartWord();
+        size_t agreed = 0;  // characters of the word before with `start`
+        while (!AtEndOfEntries(in)) {
+            const auto [shared, suffix] = FtsDecodeWord(in);
             const uint32_t field = index_.header.Has(kIndexFields) ? FtsReadVarint(in) : 0;
             const uint32_t number = FtsReadVarint(in);
-            if (!matcher_.StartsAfter(word.Text(), field)) child = number;
+            if (shared > agreed) continue;  // it shares the character that was too low
+
+            const std::string_view rest = start.substr(shared);
+            if (!matcher_.StartsAfter(FtsComparePascal(suffix, rest), field)) {
+                child = number;
+                break;
+            }
+            agreed = shared + CommonLength(suffix, rest);
         }
         return in.Ok() ? kOk : kFtsInconsistent;
     }
@@ -110,40 +111,16 @@ private:
             const Verdict verdict = matcher_.Test(in.Word(), in.Field());
             if (verdict == Verdict::kPast) break;
             if (verdict == Verdict::kSkip) {
-                if (!in.CanSkipEntry()) OccurrenceStream(in, index_.header).SkipToEnd();
+                if (!in.CanSkipEntry()) FtsSkipOccurrences(in, index_);
                 continue;
             }
             ++matches;
-            ReadEntry(in, /*mayLeaveUnread=*/verdict == Verdict::kLastMatch || in.CanSkipEntry());
+            const bool mayStopEarly = verdict == Verdict::kLastMatch || in.CanSkipEntry();
+            FtsReadOccurrences(in, index_, scope_, termWeight_, mayStopEarly, found_);
             if (verdict == Verdict::kLastMatch) break;
         }
         if (matches > 1) MergeEntries(found_);
         return in.GetStatus();
-    }
-
-    void ReadEntry(LeafReader& in, bool mayLeaveUnread) {
-        OccurrenceStream stream(in, index_.header);
-        TopicCursor within(scope_.within);
-        while (stream.NextTopic()) {
-            const int32_t topic = stream.Topic();
-            if (within.Holds(topic) && (!scope_.filter || FtsGroupHas(*scope_.filter, topic))) {
-                const size_t room = scope_.occurrenceLimit - found_.occurrences.size();
-                if (!stream.ReadOccurrences(OccurrenceWeight(stream), room, found_.occurrences))
-                    return in.Fail(kFtsInterrupted);
-                found_.CloseTopic(topic);
-            } else if (mayLeaveUnread && within.Exhausted()) {
-                return;
-            } else {
-                stream.SkipOccurrences();
-            }
-        }
-    }
-
-    // The topic's weight, scaled by the term's, is shared among its occurrences.
-    uint16_t OccurrenceWeight(const OccurrenceStream& stream) const {
-        if (!scope_.weighted) return 0;
-        const uint32_t scaled = uint32_t{stream.TopicWeight()} * termWeight_ / UINT16_MAX;
-        return static_cast<uint16_t>(scaled / stream.OccurrenceCount());
     }
 
     FtsIndex& index_;
