@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/adt/group.h"
 #include "engine/fts/search/hilite.h"
@@ -34,9 +35,8 @@ class Spilling : public testing::Test {
 protected:
     Spilling() {
         if (const char* folder = std::getenv(kTempVariable)) usualFolder = folder;
-        std::string path = spillFolder.Path();
-        while (path.size() < 100) path += "./";
-        SetTempFolder(path);
+        std::filesystem::create_directory(spillFolder);
+        SetTempFolder(spillFolder);
     }
 
     ~Spilling() override {
@@ -44,10 +44,10 @@ protected:
         EXPECT_EQ(SpillFiles(), 0u);
     }
 
-    size_t SpillFiles() const { return ListFolder(spillFolder.Path()).size(); }
+    size_t SpillFiles() const { return ListFolder(spillFolder).size(); }
 
     TestIndex index{GrowingTopics()};
-    TempDir spillFolder;
+    const std::string spillFolder = index.folder.File(std::string(100, 'f'));
     std::string usualFolder;
 };
 

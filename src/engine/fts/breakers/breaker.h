@@ -31,6 +31,10 @@ struct BreakContext {
     uint16_t trailingWritten = 0;
 };
 
+// For a context that must outlive a scope; any other can be a plain local.
+inline std::unique_ptr<BreakContext> BreakNewContext() { return std::make_unique<BreakContext>(); }
+inline void BreakFreeContext(std::unique_ptr<BreakContext>) {}
+
 // Receives each word; the texts last only for the call. A nonzero result stops the breaker, which
 // returns it.
 using WordCallback = Status (*)(std::string_view written, std::string_view key, int32_t offset,

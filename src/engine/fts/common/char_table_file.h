@@ -22,3 +22,5 @@ std::unique_ptr<CharTable> FtsLoadCharTable(FileSys* store, std::string_view nam
 
 // A copy of the built-in table that the caller may change.
 std::unique_ptr<CharTable> FtsDefaultCharTable();
+
+inline void FtsFreeCharTable(std::unique_ptr<CharTable>) {}

@@ -42,3 +42,5 @@ std::unique_ptr<OpTable> FtsLoadOpTable(FileSys* store, std::string_view name, E
 
 // AND, OR, NOT, NEAR, THRU, VFLD and DTYPE.
 std::unique_ptr<OpTable> FtsDefaultOpTable();
+
+inline void FtsFreeOpTable(std::unique_ptr<OpTable>) {}

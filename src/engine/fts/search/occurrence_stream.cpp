@@ -140,9 +140,10 @@ bool FtsGroupHas(const Group& group, uint32_t topic) {
 }
 
 // Spares the lists their growing. The bound is there because the number comes from the file.
-void ReserveFor(uint64_t topicCount, HitSet& hits) {
+void ReserveFor(uint64_t topicCount, const HitSet* within, HitSet& hits) {
     constexpr uint64_t kMaxReservedTopics = 16'384;
     constexpr size_t kOccurrencesPerTopic = 8;
+    if (within) topicCount = std::min<uint64_t>(topicCount, within->topics.size());
     const auto topics = static_cast<size_t>(std::min(topicCount, kMaxReservedTopics));
     hits.topics.reserve(topics);
     hits.occurrences.reserve(topics * kOccurrencesPerTopic);
@@ -157,7 +158,7 @@ void ReserveFor(uint64_t topicCount, HitSet& hits) {
                                          bool mayStopEarly, HitSet& found) {
     OccurrenceStream stream(in, index);
     TopicCursor within = scope.within ? TopicCursor(*scope.within) : TopicCursor();
-    if (found.topics.empty()) ReserveFor(stream.TopicsLeft(), found);
+    if (found.topics.empty()) ReserveFor(stream.TopicsLeft(), scope.within, found);
     while (stream.NextTopic()) {
         const int32_t topic = stream.Topic();
         if (scope.within && !within.Find(topic)) {

@@ -31,3 +31,5 @@ struct QueryRequest {
 
 // Null on failure, with the code in `error` and the position in the text as its detail.
 std::unique_ptr<QueryTree> FtsParseQuery(const QueryRequest& request, ErrorRecord* error);
+
+inline void FtsFreeQuery(std::unique_ptr<QueryTree>) {}
