@@ -113,6 +113,7 @@ TEST(IndexFormat, DamageGivesACode) {
         {"prefix of no word", OneLeafIndex, NodeAt(0) + 2, {0x93}},
         {"entry longer than its leaf", OneLeafIndex, NodeAt(0) + 6, {0x90, 0}},
         {"entry shorter than its head", OneLeafIndex, NodeAt(0) + 6, {1}},
+        {"prefix of no word in a branch", TwoLevelIndex, NodeAt(2) + 2, {0x93}},
         {"child beyond the file", TwoLevelIndex, NodeAt(2) + 6, {9}},
         {"bits past the last leaf", TwoLevelIndex, NodeAt(1) - 4, {0xFF, 0xFF, 0xFF, 0xFF}},
         {"leaves in a circle", TwoLevelIndex, NodeAt(2) - 4, {0, 0, 0, 0}}};

@@ -31,10 +31,19 @@ struct StoredWord {
     std::string_view suffix;
 };
 
-inline StoredWord FtsDecodeWord(ByteReader& in) {
+// `length` comes in as that of the word before, 0 at the start of a node, and leaves as this
+// word's. A word that cannot be fails the reader, and is empty.
+inline StoredWord FtsDecodeWord(ByteReader& in, size_t& length) {
     const size_t first = in.U8();
-    if (first < kPackedWordLengths) return {first, in.Text(in.U8())};
-    return {first >> kPackedPrefixShift & kMaxPackedPrefix, in.Text(first & kMaxPackedSuffix)};
+    const bool packed = first >= kPackedWordLengths;
+    StoredWord word{.shared = packed ? first >> kPackedPrefixShift & kMaxPackedPrefix : first,
+                    .suffix = in.Text(packed ? first & kMaxPackedSuffix : in.U8())};
+    if (word.shared > length || word.shared + word.suffix.size() > kMaxStoredWord) {
+        in.Fail();
+        word = {};
+    }
+    length = word.shared + word.suffix.size();
+    return word;
 }
 
 inline bool AtEndOfEntries(const ByteReader& in) {

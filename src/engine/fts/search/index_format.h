@@ -25,6 +25,7 @@ inline constexpr uint8_t kPackedWordLengths = 0x80;
 inline constexpr int kPackedPrefixShift = 4;
 inline constexpr size_t kMaxPackedPrefix = 7;
 inline constexpr size_t kMaxPackedSuffix = 15;
+inline constexpr size_t kMaxStoredWord = 255;
 
 // What the entries hold, in IndexHeader::contents.
 inline constexpr uint8_t kIndexFields = 0x01;

@@ -40,15 +40,9 @@ bool LeafReader::NextEntry() {
     return false;
 }
 
-void LeafReader::ReadWord(ByteReader& in) {
-    const auto [shared, suffix] = FtsDecodeWord(in);
-    if (shared > wordLength_ || shared + suffix.size() > word_.size()) return in.Fail();
-    std::copy(suffix.begin(), suffix.end(), word_.begin() + shared);
-    wordLength_ = shared + suffix.size();
-}
-
 bool LeafReader::ReadEntryHead(ByteReader& in) {
-    ReadWord(in);
+    const auto [shared, suffix] = FtsDecodeWord(in, wordLength_);
+    std::copy(suffix.begin(), suffix.end(), word_.begin() + shared);
     const size_t lengthStart = in.Position();
     const size_t length = index_.header.HasEntryLengths() ? ReadEntryLength(in) : 0;
     if (index_.header.Has(kIndexFields)) field_ = FtsReadVarint(in);

@@ -43,7 +43,6 @@ private:
     bool ReadBit();
     uint32_t ReadBits(uint32_t count);
     uint32_t ReadUnary();
-    void ReadWord(ByteReader& in);
     bool ReadEntryHead(ByteReader& in);
     bool NextLeaf();
     void SeekFirstEntry();
@@ -54,7 +53,7 @@ private:
     size_t bit_ = 0;       // never beyond endBit_
     size_t endBit_;
     size_t entryEnd_ = 0;  // in bytes; 0 when the entry does not say
-    std::array<char, UINT8_MAX> word_;
+    std::array<char, kMaxStoredWord> word_;
     size_t wordLength_ = 0;
     uint32_t field_ = 0;
     Status status_ = kOk;

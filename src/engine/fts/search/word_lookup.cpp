@@ -87,9 +87,10 @@ private:
         in.Seek(in.U16());
         // Nodes have hundreds of entries, so their words are compared without being put together.
         const std::string_view start = matcher_.StartWord();
-        size_t agreed = 0;  // characters of the word before with `start`
+        size_t length = 0;  // of the word before
+        size_t agreed = 0;  // how many of its characters are those of `start`
         while (!AtEndOfEntries(in)) {
-            const auto [shared, suffix] = FtsDecodeWord(in);
+            const auto [shared, suffix] = FtsDecodeWord(in, length);
             const uint32_t field = index_.header.Has(kIndexFields) ? FtsReadVarint(in) : 0;
             const uint32_t number = FtsReadVarint(in);
             if (shared > agreed) continue;  // it shares the character that was too low
