@@ -69,7 +69,8 @@ int32_t BaggageSeek(BaggageHandle* baggage, int32_t offset, SeekOrigin origin, S
 }
 
 int32_t BaggageRead(BaggageHandle* baggage, std::span<uint8_t> buffer, Status* error) {
-    return Checked(baggage, error, kErrReadFailed, [&] {
+    const bool hasBuffer = buffer.data() || buffer.empty();
+    return Checked(hasBuffer ? baggage : nullptr, error, kErrReadFailed, [&] {
         return baggage->inTitle ? FsReadFile(*baggage->inTitle, buffer)
                                 : FidRead(baggage->onDisk, buffer);
     });

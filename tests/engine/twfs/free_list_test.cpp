@@ -1,0 +1,99 @@
+#include <map>
+#include <random>
+
+#include "engine/twfs/btree.h"
+#include "engine/twfs/store_fixture.h"
+#include "support/sweep.h"
+
+namespace {
+
+constexpr size_t kFirstFreeField = 8;
+constexpr size_t kUsedSizeField = 12;
+
+// Starts with the directory stored, and four blocks of 50, 50, 200 and 50 bytes from `start` on.
+class FreeList : public StoreFixture {
+protected:
+    void SetUp() override {
+        Put("first", "");
+        start = Field(kUsedSizeField);
+        for (const auto& [name, size] : {std::pair{"a", 50}, {"b", 50}, {"c", 200}, {"d", 50}})
+            PutBlock(name, size);
+    }
+
+    void PutBlock(const char* name, int size) { Put(name, std::string(size - 9, *name)); }
+
+    void Unlink(std::string_view names) {
+        for (const char name : names) ASSERT_EQ(FsUnlinkFile(*store, {&name, 1}), kOk);
+    }
+
+    int32_t Field(size_t offset) {
+        Close();
+        const Bytes bytes = ReadWholeFile(path);
+        Reopen();
+        return ByteReader(ByteSpan(bytes).subspan(offset)).I32();
+    }
+
+    // Each free block's offset from `start`, and its size.
+    using Blocks = std::map<int32_t, int32_t>;
+    Blocks FreeBlocks() {
+        Blocks blocks;
+        for (int32_t at = Field(kFirstFreeField); at != -1; at = Field(at + 4))
+            blocks[at - start] = Field(at);
+        return blocks;
+    }
+
+    int32_t start = 0;
+};
+
+TEST_F(FreeList, NeighboursMergeAndTheTailIsCutOff) {
+    Unlink("ca");
+    EXPECT_EQ(FreeBlocks(), (Blocks{{0, 50}, {100, 200}}));
+    Unlink("b");
+    EXPECT_EQ(FreeBlocks(), (Blocks{{0, 300}}));
+    Unlink("d");
+    EXPECT_EQ(FreeBlocks(), Blocks{});
+    EXPECT_EQ(Field(kUsedSizeField), start);
+}
+
+TEST_F(FreeList, TheFirstBlockThatFitsIsTakenWhole) {
+    Unlink("ac");
+    PutBlock("e", 100);
+    EXPECT_EQ(FreeBlocks(), (Blocks{{0, 50}}));
+    EXPECT_EQ(Field(start + 100), 200);
+}
+
+TEST_F(FreeList, ACircularListFailsTheWrite) {
+    Unlink("ac");
+    Damage(start + 100 + 4, ByteWriter().I32(start).View());
+    ASSERT_TRUE(Reopen());
+    EXPECT_EQ(FsWriteWholeFile(*store, "large", Bytes(1000)), kFsBadFormat);
+    EXPECT_EQ(Get("b"), std::string(41, 'b'));
+}
+
+TEST_F(FreeList, AnAlignedTreeStartsItsBlocksOnABoundary) {
+    BTreePtr tree = BtCreate("tree", {.store = *store, .flags = kFsAligned, .format = "L0"});
+    ASSERT_EQ(BtInsert(tree.get(), BtLongKey(1234), {}), kOk);
+    ASSERT_EQ(BtClose(std::move(tree)), kOk);
+    EXPECT_EQ(Field(2048 + 8), 1234);
+}
+
+TEST_F(FreeList, RandomChangesNeverMixFilesUp) {
+    std::map<std::string, std::string> model;
+    for (Sweep sweep(3); sweep.Next() && !HasFailure();) {
+        std::mt19937 random(sweep.Seed());
+        for (int step = 0; step < 60; ++step) {
+            const std::string name = std::to_string(random() % 40) + std::string(60, '.');
+            if (model.contains(name) && random() % 2) {
+                ASSERT_EQ(FsUnlinkFile(*store, name), kOk);
+                model.erase(name);
+            } else {
+                model[name] = std::string(random() % 3000, 'a' + random() % 26);
+                Put(name, model[name], random() % 4 ? kFsReadWrite : kFsDeferHeader);
+            }
+        }
+        ASSERT_TRUE(Reopen());
+        for (const auto& [name, content] : model) EXPECT_EQ(Get(name), content) << name;
+    }
+}
+
+}  // namespace
