@@ -25,6 +25,8 @@ using BaggagePtr = std::unique_ptr<BaggageHandle>;
 
 // In a title, the name is also tried in upper case. On disk, `title` is not needed.
 BaggagePtr BaggageOpen(TitleRecord* title, std::string_view name, bool inTitle, Status* error);
+
+// Takes the handle over, so it closes even without `error`.
 void BaggageClose(BaggagePtr baggage, Status* error);
 
 // Each gives -1 on failure. A read is short only at the end of the file.

@@ -59,7 +59,7 @@ protected:
         }
         ASSERT_TRUE(Reopen());
         // A later update must not trip over what the failed one left.
-        if (kind == WriteFault::Kind::kOnce) Put("later", std::string(500, 'l'));
+        Put("later", std::string(500, 'l'));
         EXPECT_EQ(Get("keep1"), "one");
         EXPECT_EQ(Get("keep2"), "two");
         if (targetMustSurvive) {
