@@ -37,3 +37,19 @@ function(add_shipped_library target file_name)
     target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
     install(TARGETS ${target} RUNTIME DESTINATION bin)
 endfunction()
+
+# `./dev test -L LABEL` builds the target label_LABEL and nothing else.
+function(build_with_label label)
+    if(NOT TARGET label_${label})
+        add_custom_target(label_${label})
+    endif()
+    add_dependencies(label_${label} ${ARGN})
+endfunction()
+
+# A Windows test has a desktop to itself: focus, mouse, clipboard, registry and temporary folder.
+function(describe_test test label)
+    set_tests_properties(${test} PROPERTIES LABELS ${label})
+    if(WIN32)
+        set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS desktops:1)
+    endif()
+endfunction()

@@ -1,6 +1,7 @@
 #include "skin/drawing/text_layout.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -103,6 +104,14 @@ SIZE CSubTextLayout::MeasureWord(HDC dc, std::string_view word) {
     return size;
 }
 
+// With the advances that it was measured by: a device's own may differ, and words would collide.
 void CSubTextLayout::DrawWord(HDC dc, POINT position, std::string_view word) {
-    TextOut(dc, position.x, position.y, word.data(), static_cast<int>(word.size()));
+    const int count = static_cast<int>(word.size());
+    std::vector<int> advances(count);
+    SIZE size;
+    const bool measured =
+        GetTextExtentExPoint(dc, word.data(), count, 0, nullptr, advances.data(), &size);
+    std::adjacent_difference(advances.begin(), advances.end(), advances.begin());
+    ExtTextOut(dc, position.x, position.y, 0, nullptr, word.data(), count,
+               measured ? advances.data() : nullptr);
 }

@@ -59,6 +59,8 @@ LRESULT ControlWindow::Reflector::WindowProc(UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS: control_.Focus(); return 0;
         case WM_ENABLE: control_.Enable(wParam != 0); return 0;
         // The container takes this window for the control.
+        case WM_SETTEXT:
+        case WM_SETFONT:
         case WM_GETDLGCODE:
         case WM_DISPLAYCHANGE:
         case WM_SETTINGCHANGE:
