@@ -1,4 +1,4 @@
-// The resources of zemole.rc. The artwork has its own, in art/art_ids.h.
+// The resources of zemole.rc and occupation.rc. The artwork has its own, in art/art_ids.h.
 #pragma once
 
 #define IDS_CONTROL_NAME 1
@@ -10,6 +10,16 @@
 #define IDD_ENCRYPT_PROGRESS 201
 #define IDC_ENCRYPT_STATUS 202
 #define IDC_PROGRESS_BAR 219
+
+#define IDD_SEARCH_PROGRESS 202
+#define IDC_SEARCH_ANIMATION 220
+#define IDC_SEARCH_STATUS 223
+
+#define IDD_FIND_OCCUPATION 226
+#define IDC_KEY_WORDS 207
+#define IDC_SEARCH 214
+#define IDC_KEY_WORDS_LABEL 241
+#define IDC_EXAMPLE 243
 
 #define IDD_INSERT_PHRASES 225
 #define IDC_SECTION 232

@@ -14,10 +14,15 @@ class WaitCursor : Pinned {
 public:
     WaitCursor() {
         ++depth_;
-        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        Restore();
     }
     ~WaitCursor() {
         if (--depth_ == 0) SetArrowCursor();
+    }
+
+    // Brings back the hourglass, if one is due, after messages that may have changed the cursor.
+    static void Restore() {
+        if (depth_ > 0) SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     }
 
 private:

@@ -40,6 +40,11 @@ int CDialog::DoModal() {
     return outcome == kCreationFailed ? kCreationFailed : modalResult_;
 }
 
+int CDialog::DoModal(HWND parent) {
+    parent_ = parent;
+    return DoModal();
+}
+
 void CDialog::EndDialog(int code) {
     modalResult_ = code;
     if (Exists()) ::EndDialog(Handle(), code);

@@ -20,6 +20,7 @@ public:
     // in another way, -1 when it cannot be created. Without a parent the thread's active window is
     // the owner. Windows destroys the window itself, so closing work belongs in OnDestroy.
     int DoModal();
+    int DoModal(HWND parent);
 
     // Ends a modal run with `code`; hides a modeless dialog.
     void EndDialog(int code);

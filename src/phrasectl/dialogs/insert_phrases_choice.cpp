@@ -81,10 +81,14 @@ void CInsertPhrasesDlg::OnJobTitleCloseUp() {
 }
 
 void CInsertPhrasesDlg::OnFind() {
-    if (!HasFoundTitles(Type())) return;
+    const CPhraseMenuItem* item = menu_->GetSection(TitleSection());
+    if (!item || !HasFoundTitles(Type())) return;
     jobTitle_ = kNone;
     Show();
     Invalidate();
+    const OccupationSource source{titleFolder_, item->TWSearchDa, phraseFolder_, item->TWDatabase};
+    if (findDialog_.Run(Handle(), source) && Exists())
+        TakeFoundTitles(findDialog_.KeyWords(), findDialog_.FoundTitles());
 }
 
 void CInsertPhrasesDlg::TakeFoundTitles(const std::string& keyWords,

@@ -10,11 +10,13 @@ CInsertPhrasesDlg::CInsertPhrasesDlg() : CDialog(IDD_INSERT_PHRASES) {}
 
 void CInsertPhrasesDlg::SetOwner(PhraseDialogOwner* owner) {
     owner_ = owner;
+    findDialog_.SetOwner(owner);
     phrases_.SetLifetimeOwner(owner ? owner->OwnerObject() : nullptr);
 }
 
 void CInsertPhrasesDlg::SetTexts(const CPhraseTextSet& texts) {
     texts_ = texts;
+    findDialog_.SetTexts(texts);
     phrases_.SetFixedTip(texts_[UiText::kDragTip]);
     if (Exists()) ShowLabels();
 }
@@ -33,6 +35,11 @@ void CInsertPhrasesDlg::TakeSettingsFrom(const CInsertPhrasesDlg& other) {
     SetPhraseFolder(other.phraseFolder_);
     SetTitleFolder(other.titleFolder_);
     SetPosWindow(other.posWindow_);
+}
+
+void CInsertPhrasesDlg::UseMenu(CPhraseMenuData& menu) {
+    menu_ = &menu;
+    findDialog_.SetKeyWords(menu.Sticky().GetKeyWords());
 }
 
 bool CInsertPhrasesDlg::CreateModeless(CPhraseMenuData& menu, HWND parent) {

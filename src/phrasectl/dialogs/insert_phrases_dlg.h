@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "phrasectl/common/dialog_owner.h"
 #include "phrasectl/data/menu_data.h"
 #include "phrasectl/data/text_set.h"
 #include "phrasectl/dialogs/choice_box.h"
-#include "phrasectl/dialogs/dialog_owner.h"
 #include "phrasectl/dialogs/phrase_list_box.h"
+#include "phrasectl/occupation/find_occupation_dlg.h"
 #include "winkit/dialog.h"
 
 class CInsertPhrasesDlg : public CDialog {
@@ -33,7 +34,7 @@ public:
 protected:
     enum class ListLength { kFull, kCapped };
 
-    void UseMenu(CPhraseMenuData& menu) { menu_ = &menu; }
+    void UseMenu(CPhraseMenuData& menu);
     void SendToHost(const std::string& text);
     const CPhraseListBox& PhraseList() const { return phrases_; }
 
@@ -97,6 +98,7 @@ private:
     ChoiceBox sections_;
     ChoiceBox jobTitles_;
     CPhraseListBox phrases_;
+    CFindOccupationDlg findDialog_;
     RECT listRect_{};  // As the template has them.
     RECT jobTitleRect_{};
 

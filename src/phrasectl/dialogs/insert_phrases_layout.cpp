@@ -1,9 +1,9 @@
 // Where the dialog and its controls stand, and which of them show for each type of section.
 
 #include "phrasectl/art/art_ids.h"
+#include "phrasectl/common/picture_panel.h"
 #include "phrasectl/dialogs/dialog_placement.h"
 #include "phrasectl/dialogs/insert_phrases_dlg.h"
-#include "phrasectl/dialogs/picture_panel.h"
 #include "phrasectl/resource.h"
 #include "skin/objects/attach.h"
 #include "skin/objects/sub_paint.h"

@@ -1,4 +1,4 @@
-#include "phrasectl/dialogs/picture_panel.h"
+#include "phrasectl/common/picture_panel.h"
 
 #include "skin/objects/attach.h"
 #include "skin/objects/sub_rect.h"
