@@ -16,8 +16,6 @@ public:
     void Control(int id, CWnd& control) const;
     void Text(int id, std::string& text) const;
     void Check(int id, bool& checked) const;
-    // The selected line of a list box; empty for none.
-    void ListString(int id, std::string& text) const;
 
 private:
     bool Reading() const { return direction_ == Direction::kFromControls; }

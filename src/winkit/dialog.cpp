@@ -90,3 +90,5 @@ bool CDialog::RouteMessage(winkit::MessageKey key) {
 }
 
 int CDialog::OnVKeyToItem(UINT) { return kListHandlesKey; }
+
+int CDialog::OnCharToItem(UINT) { return kListHandlesKey; }

@@ -44,8 +44,9 @@ protected:
     virtual void OnCancel();
 
     bool RouteMessage(winkit::MessageKey key) override;
-    // Unless a class handles the key, the list box does.
+    // Unless a class handles the key, the list box does. Left unanswered, it may select line 0.
     int OnVKeyToItem(UINT key) override;
+    int OnCharToItem(UINT character) override;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -97,6 +97,7 @@ protected:
     virtual void OnKeyUp(UINT /*key*/) { Default(); }
     virtual void OnChar(UINT /*character*/) { Default(); }
     virtual int OnVKeyToItem(UINT /*key*/) { return static_cast<int>(Default()); }
+    virtual int OnCharToItem(UINT /*character*/) { return static_cast<int>(Default()); }
     virtual void OnMouseMove(UINT /*keys*/, POINT /*point*/) { Default(); }
     virtual void OnLButtonDown(UINT /*keys*/, POINT /*point*/) { Default(); }
     virtual void OnLButtonUp(UINT /*keys*/, POINT /*point*/) { Default(); }

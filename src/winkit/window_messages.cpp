@@ -16,6 +16,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND: return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
         case WM_GETDLGCODE: return static_cast<LRESULT>(OnGetDlgCode());
         case WM_VKEYTOITEM: return OnVKeyToItem(LOWORD(wParam));
+        case WM_CHARTOITEM: return OnCharToItem(LOWORD(wParam));
         default: break;
     }
     const bool handled =

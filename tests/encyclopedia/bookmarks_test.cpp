@@ -19,8 +19,8 @@ Texts Stored() {
     for (int slot = 0; slot <= 20; ++slot) {
         char text[200] = "";
         DWORD size = sizeof text;
-        RegGetValueA(HKEY_CURRENT_USER, kBookmarkKey, SlotName(slot).c_str(), RRF_RT_REG_SZ, nullptr,
-                     text, &size);
+        RegGetValueA(HKEY_CURRENT_USER, kBookmarkKey, SlotName(slot).c_str(), RRF_RT_REG_SZ,
+                     nullptr, text, &size);
         values.push_back(text);
     }
     while (!values.empty() && values.back().empty()) values.pop_back();

@@ -34,7 +34,8 @@ const T* InImage(HMODULE module, DWORD offset) {
 template <typename T>
 const T* ImageDirectory(HMODULE module, int entry) {
     const LONG headers = InImage<IMAGE_DOS_HEADER>(module, 0)->e_lfanew;
-    const auto& directories = InImage<IMAGE_NT_HEADERS>(module, headers)->OptionalHeader.DataDirectory;
+    const auto& directories =
+        InImage<IMAGE_NT_HEADERS>(module, headers)->OptionalHeader.DataDirectory;
     return InImage<T>(module, directories[entry].VirtualAddress);
 }
 
@@ -43,13 +44,17 @@ LRESULT CALLBACK RefuseNewWindows(int code, WPARAM, LPARAM) { return code == HCB
 TEST_F(Exports, AreTheSevenAtTheirOrdinalsAndNeedOnlySystemLibraries) {
     const HMODULE module = library_->Module();
     int ordinal = 0;
-    for (const char* name : {"DOTCleanup", "DOTDialogModeless", "DOTFetchSearchResults",
-                             "DOTFreeSearch", "DOTInitialize", "FilterDOTDllMsg", "ProcessDOTDllIdle"})
-        EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCEA(++ordinal)), GetProcAddress(module, name));
-    const auto* exports = ImageDirectory<IMAGE_EXPORT_DIRECTORY>(module, IMAGE_DIRECTORY_ENTRY_EXPORT);
+    for (const char* name :
+         {"DOTCleanup", "DOTDialogModeless", "DOTFetchSearchResults", "DOTFreeSearch",
+          "DOTInitialize", "FilterDOTDllMsg", "ProcessDOTDllIdle"})
+        EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCEA(++ordinal)),
+                  GetProcAddress(module, name));
+    const auto* exports =
+        ImageDirectory<IMAGE_EXPORT_DIRECTORY>(module, IMAGE_DIRECTORY_ENTRY_EXPORT);
     EXPECT_EQ(exports->NumberOfFunctions, 7u);
 
-    const Texts system{"ADVAPI32.dll", "GDI32.dll", "KERNEL32.dll", "msvcrt.dll", "USER32.dll", "WINMM.DLL"};
+    const Texts system{"ADVAPI32.dll", "GDI32.dll",  "KERNEL32.dll",
+                       "msvcrt.dll",   "USER32.dll", "WINMM.DLL"};
     auto* import = ImageDirectory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
     for (; import->Name != 0; ++import) {
         const char* const name = InImage<char>(module, import->Name);

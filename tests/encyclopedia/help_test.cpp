@@ -25,7 +25,8 @@ TEST_F(Help, BrowsesItsOwnTitleEachTimeItIsOpened) {
 
 TEST_F(Help, SearchShowsHitsAndEachJumpIsOneBackStep) {
     const HWND help = OpenWith(IDC_OPEN_HELP, "Help");
-    for (const auto& [query, title] : {std::pair{"words", "Searching"}, {"read", "Help Contents"}}) {
+    for (const auto& [query, title] :
+         {std::pair{"words", "Searching"}, {"read", "Help Contents"}}) {
         ClickButton(help, IDC_HELP_SEARCH);
         const HWND search = FindTopWindow("Search Help Topics");
         EXPECT_EQ(Find(search, query), Texts{title});

@@ -25,7 +25,9 @@ TEST_F(Popup, ShowsThePopupTitleUntilDismissed) {
         [](HWND popup) { PressKey(popup, VK_ESCAPE); },
         [](HWND popup) { PressKey(popup, VK_SPACE); },
         [](HWND popup) { ClickAt(popup, FindLabel(popup, "term wage").value()); },
-        [&](HWND) { ClickAt(main_, {400, 150}); },
+        [&](HWND) {
+            ClickAt(main_, {400, 150});
+        },
         [&](HWND) { ClickButton(window_, IDC_PROFESSION); },
     };
     for (const auto& dismiss : dismissals) {

@@ -56,7 +56,8 @@ private:
 };
 
 void AddLongTopic(LabelledTitle& title) {
-    Topic& topic = title.Describe("Novelist", "LONG", "Writes at length").Add(title.Jump("LONG_END"));
+    Topic& topic =
+        title.Describe("Novelist", "LONG", "Writes at length").Add(title.Jump("LONG_END"));
     for (int line = 0; line < 60; ++line) topic.Add("Chapter " + std::to_string(line));
     topic.Anchor("LONG_END").Add(title.Text("LONG_END", "The end"));
     topic.Add(title.Jump("075")).Add(Paragraph(std::string(150, 'm')).NoWrap());
@@ -69,7 +70,9 @@ void WriteDescriptions(const std::string& path) {
         contents.Add(title.Jump(context));
     contents.Add(title.Popup("wage"));
     title.Describe("Industries", "INDUSTRY", "Choose a trade").Add(title.Jump("313"));
-    title.Describe("Nurse", "075", "Cares for patients").Add(title.Jump("075")).Add(title.Jump("313"));
+    title.Describe("Nurse", "075", "Cares for patients")
+        .Add(title.Jump("075"))
+        .Add(title.Jump("313"));
     title.Describe("Baker", "313", "Bakes bread").Add(title.Jump("075"));
     title.Describe("Cook", "1234.56", "Cooks soup and bread");
     title.Describe("Astronaut", kLongContext, "Flies rockets");

@@ -2,7 +2,8 @@
 // colour of its own, which stands for a label.
 //
 // The topic with context C has the labels "C" (description), "heading C" and "about C" (companion).
-// The help topics are labelled likewise. A popup has "term C", and a hotspot that leads to C "to C".
+// The help topics are labelled likewise. A popup has "term C", and a hotspot that leads to C "to
+// C".
 //
 //   top        the contents; leads to 075, 313, LONG, missing, wage (a popup) and untitled
 //   INDUSTRY   leads to 313

@@ -63,7 +63,8 @@ TEST_F(HostSearch, FetchesTitleContextAndNumberOfEachMatch) {
         {"nameless", TRUE, {"||0"}},
     };
     for (const auto& [query, allWords, expected] : cases)
-        EXPECT_EQ(Describe(library_->Fetch(library_->FreeSearch(query, allWords))), expected) << query;
+        EXPECT_EQ(Describe(library_->Fetch(library_->FreeSearch(query, allWords))), expected)
+            << query;
 }
 
 TEST_F(HostSearch, FruitlessSearchKeepsThePreviousResult) {

@@ -21,7 +21,6 @@ public:
 
     std::string name = "Ann";
     bool agreed = true;
-    std::string choice;
     CListBox choices;
     Lines events;
 
@@ -30,7 +29,6 @@ protected:
         exchange.Control(IDC_CHOICES, choices);
         exchange.Text(IDC_NAME, name);
         exchange.Check(IDC_AGREED, agreed);
-        exchange.ListString(IDC_CHOICES, choice);
     }
 
     bool OnInitDialog() override {
@@ -74,13 +72,11 @@ TEST(Dialog, ModalRunExchangesDataOnOkAlone) {
             EXPECT_EQ(ItemText(window, IDC_NAME), "Ann");
             SetDlgItemTextA(window, IDC_NAME, "Bob");
             ClickButton(window, IDC_AGREED);
-            SelectLine(GetDlgItem(window, IDC_CHOICES), 1);
             SendMessageA(window, WM_COMMAND, button, 0);
         });
         EXPECT_EQ(dialog.DoModal(), button);
         EXPECT_EQ(dialog.name, button == IDOK ? "Bob" : "Ann");
         EXPECT_EQ(dialog.agreed, button != IDOK);
-        EXPECT_EQ(dialog.choice, button == IDOK ? "coffee" : "");
         EXPECT_FALSE(dialog.Exists() || dialog.choices.Exists());
     }
 }

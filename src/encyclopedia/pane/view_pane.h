@@ -125,7 +125,7 @@ private:
     void UpdateScrollBars();
     bool FitScrollBar(int bar);
     void SetScrollPage(int bar, int range);
-    void FixHorzScrollRange();
+    bool FixHorzScrollRange();
     void UpdateThumbs();
     void Scroll(int bar, UINT code, int position = 0);
 

@@ -72,11 +72,12 @@ void CDOTViewPane::SetScrollPage(int bar, int range) {
 }
 
 // The width of a topic is known only as far as it has been laid out, so scrolling down can bring in
-// something that needs the horizontal bar.
-void CDOTViewPane::FixHorzScrollRange() {
-    if ((Style() & WS_HSCROLL) || !FitScrollBar(SB_HORZ)) return;
+// something that needs the horizontal bar. True when that has appeared.
+bool CDOTViewPane::FixHorzScrollRange() {
+    if ((Style() & WS_HSCROLL) || !FitScrollBar(SB_HORZ)) return false;
     UpdateThumbs();
     Invalidate();
+    return true;
 }
 
 void CDOTViewPane::UpdateThumbs() {
@@ -101,5 +102,6 @@ void CDOTViewPane::Scroll(int bar, UINT code, int position) {
     }
 
     if (HasFocus()) InvalidateFocusFrame();
-    if (bar == SB_VERT) FixHorzScrollRange();
+    // A new bar covers the topic's last line, so the end lies a little further on.
+    if (bar == SB_VERT && FixHorzScrollRange() && code == SB_BOTTOM) Scroll(bar, code);
 }
