@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "phrasectl/art/art_ids.h"
+#include "skin/message_box.h"
 #include "skin/module.h"
 
 CZEMOLEApp& CZEMOLEApp::Instance() {
@@ -10,7 +12,8 @@ CZEMOLEApp& CZEMOLEApp::Instance() {
 }
 
 bool CZEMOLEApp::InitInstance() {
-    InitCommonControls();  // For the progress bars.
+    InitCommonControls();                 // For the progress bars.
+    SubSetMessageBoxId(IDD_MESSAGE_BOX);  // Tables can fail before the skin is started.
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "phrasectl/dialogs/insert_all_phrases_dlg.h"
 #include "phrasectl/resource.h"
 #include "skin/core/environment.h"
-#include "skin/message_box.h"
 #include "skin/module.h"
 #include "winkit/cursor.h"
 #include "winkit/guard.h"
@@ -76,7 +75,6 @@ HRESULT CZEMOLECtrl::Dispatch(DISPID member, DispatchCall& call) {
 void CZEMOLECtrl::InitFL(long options) {
     if (IsDialogOpen()) return;
     SubSetOptions(options);
-    SubSetMessageBoxId(IDD_MESSAGE_BOX);
     m_bSkinReady = m_bSkinReady || SubInitialize(IDB_PALETTE, winkit::ModuleInstance());
     InstallSkinLook();
 }

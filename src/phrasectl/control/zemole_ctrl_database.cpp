@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char kTableExtension[] = ".dbf";
 constexpr char kPlainTableMark[] = "__";
 constexpr char kNewLine[] = "\r\n";
 

@@ -6,6 +6,8 @@
 
 #include "engine/common/bytes.h"
 
+inline constexpr char kTableExtension[] = ".dbf";
+
 // `folder` ready to have a file name appended. The empty folder, the current one, stays empty.
 std::string WithTrailingBackslash(const std::string& folder);
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr char kRowsExtension[] = ".dbf";
 constexpr char kMemosExtension[] = ".dbt";
 
 struct SearchCloser {
@@ -74,7 +73,7 @@ std::optional<TableDraft::FailedCopy> TableDraft::CopyFrom(const std::string& so
 DbError TableDraft::CopyOriginal() {
     const DbError error = DbTable().Open(table_, DbAccess::kReadWrite);
     if (error != DbError::kNone) return error;
-    for (const char* extension : {kMemosExtension, kRowsExtension})
+    for (const char* extension : {kMemosExtension, kTableExtension})
         if (FileExists(table_ + extension) && !AddCopy(table_, extension))
             return DbError::kWriteFailed;
     return DbError::kNone;
@@ -108,7 +107,7 @@ DbError TableDraft::Encipher(const std::function<void(int percent)>& report) {
 // same, since an enciphered memo is as long as the plain one: moving the memos is the whole change.
 DbError TableDraft::Commit() {
     std::ranges::partition(extensions_, [](const std::string& extension) {
-        return !EqualsIgnoringCase(extension, kRowsExtension);
+        return !EqualsIgnoringCase(extension, kTableExtension);
     });
     for (const std::string& extension : extensions_)
         if (!MoveIntoPlace(draft_ + extension, table_ + extension)) return DbError::kWriteFailed;

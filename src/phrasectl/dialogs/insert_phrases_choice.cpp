@@ -66,7 +66,7 @@ void CInsertPhrasesDlg::OnJobTitleSelect() {
 
     jobTitle_ = selected;
     menu_->Sticky().SetChosenTitle(TitleSection(), selected);
-    if (WantsColumns() != phrases_.IsMultiColumn()) RecreateList();
+    ResetList();
     if (owner_) {
         owner_->SendSecondarySel(section_, selected, sections_.SelectedCaption(),
                                  jobTitles_.SelectedCaption());

@@ -63,6 +63,7 @@ bool CInsertPhrasesDlg::OnInitDialog() {
     PlaceWindow();
     listRect_ = ItemRect(IDC_PHRASES);
     jobTitleRect_ = ItemRect(IDC_JOB_TITLE);
+    RecreateList();  // The template gives it another border than it has later.
     FillSections();
     phrases_.Focus();
     return false;

@@ -81,12 +81,13 @@ private:
     void ShowLabels();
     void ArrangeJobTitleRow();
     bool WantsColumns() const;
+    void ResetList();
     void RecreateList();
 
     // The phrases (insert_phrases_fill.cpp).
-    void BeginFill();
+    void LockControls();
     std::vector<std::string> ReadPhrases(ListLength length);
-    void EndFill(const std::vector<std::string>& phrases);
+    void ShowPhrases(const std::vector<std::string>& phrases);
 
     PhraseDialogOwner* owner_ = nullptr;
     CPhraseTextSet texts_;

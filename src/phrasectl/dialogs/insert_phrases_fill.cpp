@@ -1,5 +1,6 @@
 // Fills the phrase list for the chosen section and job title.
 
+#include "phrasectl/data/files.h"
 #include "phrasectl/data/phrase_collector.h"
 #include "phrasectl/dialogs/insert_phrases_dlg.h"
 #include "phrasectl/resource.h"
@@ -15,17 +16,17 @@ void CInsertPhrasesDlg::FillPhraseList(ListLength length) {
 
     const winkit::WaitCursor wait;
     filling_ = true;
-    BeginFill();
+    phrases_.HideItemTip();
     std::vector<std::string> phrases;
     while (Exists() && std::exchange(fillOutdated_, false))
         phrases = winkit::Guarded(decltype(phrases){}, [&] { return ReadPhrases(length); });
     filling_ = false;
-    EndFill(phrases);
+    ShowPhrases(phrases);
 }
 
-void CInsertPhrasesDlg::BeginFill() {
+// Needed only when the user can act before the fill is over. Otherwise it would merely flicker.
+void CInsertPhrasesDlg::LockControls() {
     for (const int button : {IDOK, IDC_FIND, IDC_INSERT}) EnableWindow(Item(button), FALSE);
-    phrases_.HideItemTip();
     phrases_.ResetContent();
     phrases_.Enable(false);
 }
@@ -33,9 +34,13 @@ void CInsertPhrasesDlg::BeginFill() {
 std::vector<std::string> CInsertPhrasesDlg::ReadPhrases(ListLength length) {
     PhraseCollector collector;
     for (const PhraseQuery& query : PlanPhraseQueries(*menu_, section_, jobTitle_)) {
-        if (owner_) owner_->PreparePhraseTable(query.table);
-        if (!Exists() || fillOutdated_) return {};
+        if (owner_ && !FileExists(phraseFolder_ + query.table + kTableExtension)) {
+            LockControls();
+            owner_->PreparePhraseTable(query.table);
+            if (!Exists() || fillOutdated_) return {};
+        }
         if (!collector.Collect(phraseFolder_, query, texts_.replace)) {
+            LockControls();
             SubMessageBox(texts_[UiText::kDatabaseError].c_str());
             return collector.Phrases();
         }
@@ -44,7 +49,7 @@ std::vector<std::string> CInsertPhrasesDlg::ReadPhrases(ListLength length) {
     return collector.Phrases();
 }
 
-void CInsertPhrasesDlg::EndFill(const std::vector<std::string>& phrases) {
+void CInsertPhrasesDlg::ShowPhrases(const std::vector<std::string>& phrases) {
     phrases_.SetItems(phrases);
     if (!phrases.empty()) phrases_.SetCurSel(0);
     phrases_.Enable(true);

@@ -61,7 +61,7 @@ void CInsertPhrasesDlg::ShowLabels() {
 }
 
 void CInsertPhrasesDlg::LayoutForSection() {
-    RecreateList();
+    ResetList();
     ArrangeJobTitleRow();
 
     RECT list = listRect_;
@@ -90,6 +90,13 @@ bool CInsertPhrasesDlg::WantsColumns() const {
 }
 
 // A list box cannot change between rows and columns once it exists.
+void CInsertPhrasesDlg::ResetList() {
+    if (WantsColumns() == phrases_.IsMultiColumn())
+        phrases_.ResetContent();
+    else
+        RecreateList();
+}
+
 void CInsertPhrasesDlg::RecreateList() {
     const bool columns = WantsColumns();
     const DWORD style = (phrases_.Style() & ~(kRowsStyle | kColumnsStyle | WS_DISABLED)) |

@@ -27,10 +27,9 @@ constexpr LONG kRidgeWidth = std::ssize(kRidgeColors);
 
 bool InColumns(const TwoLineItem& item) { return item.listStyle & LBS_MULTICOLUMN; }
 
-SIZE LayOutText(HDC dc, const TwoLineItem& item, std::string_view text, const RECT& rect,
-                bool draw) {
-    return CSubTextLayout().Layout(InColumns(item) ? 1 : 2, dc, text, rect,
-                                   {.draw = draw, .topMargin = true});
+SIZE LayOutText(HDC dc, bool inColumns, std::string_view text, const RECT& rect, bool draw) {
+    const int lines = inColumns ? 1 : 2;
+    return CSubTextLayout().Layout(lines, dc, text, rect, {.draw = draw, .topMargin = true});
 }
 
 // Measuring and drawing agree on this, or a text could wrap differently in each.
@@ -109,7 +108,8 @@ private:
         const RECT area = TextArea(dc_, item_, rect_);
         const auto draw = [&](COLORREF color, POINT shift) {
             SetTextColor(dc_, color);
-            LayOutText(dc_, item_, item_.text, winkit::Shifted(area, shift.x, shift.y), true);
+            LayOutText(dc_, InColumns(item_), item_.text, winkit::Shifted(area, shift.x, shift.y),
+                       true);
         };
         SetBkMode(dc_, TRANSPARENT);
         const POINT shadow = Is(ODS_DISABLED) ? POINT{1, 1} : props_.ptShadOffset;
@@ -145,14 +145,18 @@ RECT SideBitmapRect(HDC dc, int sideBitmap, const RECT& item) {
     return winkit::RectAt({item.left + kSideMargin, item.top + kSideMargin}, size);
 }
 
-SIZE MeasureTwoLineItem(HDC dc, const TwoLineItem& item, const RECT& client) {
-    const winkit::Selection font(dc, item.font);
-    const std::string_view text = item.text.empty() ? std::string_view("junk") : item.text;
-    SIZE size = LayOutText(dc, item, text, TextArea(dc, item, client), false);
-    if (item.sideBitmap != 0)
-        size.cy = std::max(size.cy, SideBitmapRect(dc, item.sideBitmap, {}).bottom + kSideMargin);
-    size.cy += kItemPadding;
-    return size;
+TwoLineRuler::TwoLineRuler(HDC dc, const TwoLineItem& model, const RECT& client)
+    : dc_(dc),
+      font_(dc, model.font),
+      inColumns_(InColumns(model)),
+      textArea_(TextArea(dc, model, client)) {
+    if (model.sideBitmap != 0)
+        leastHeight_ = SideBitmapRect(dc, model.sideBitmap, {}).bottom + kSideMargin;
+}
+
+LONG TwoLineRuler::HeightOf(std::string_view text) const {
+    const SIZE size = LayOutText(dc_, inColumns_, text.empty() ? "junk" : text, textArea_, false);
+    return std::max(size.cy, leastHeight_) + kItemPadding;
 }
 
 void DrawTwoLineItem(const DRAWITEMSTRUCT& request, const TwoLineItem& item) {

@@ -4,6 +4,9 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
+
+#include "winkit/gdi.h"
 
 struct TwoLineItem {
     std::string text;
@@ -14,8 +17,21 @@ struct TwoLineItem {
     DWORD listStyle = 0;
 };
 
-// The size of the item in a list with this client area. An empty text takes one line.
-SIZE MeasureTwoLineItem(HDC dc, const TwoLineItem& item, const RECT& client);
+// Measures items that differ from `model` only in their text, for a list with this client area.
+class TwoLineRuler {
+public:
+    TwoLineRuler(HDC dc, const TwoLineItem& model, const RECT& client);
+
+    // An empty text takes one line.
+    LONG HeightOf(std::string_view text) const;
+
+private:
+    HDC dc_;
+    winkit::Selection font_;
+    bool inColumns_;
+    RECT textArea_;
+    LONG leastHeight_ = 0;  // What the side bitmap needs.
+};
 
 // Paints without flicker. An `itemID` of -1 asks for the focus rectangle of an empty list.
 void DrawTwoLineItem(const DRAWITEMSTRUCT& request, const TwoLineItem& item);

@@ -32,13 +32,19 @@ void CTwoLineListBox::OnDestroy() {
 void CTwoLineListBox::SetItems(const std::vector<std::string>& texts) {
     const winkit::RedrawPause pause(*this);
     ResetContent();
-    for (const std::string& text : texts) AddString(text);
+    const winkit::WindowDc dc(Handle());
+    const TwoLineRuler ruler(dc.Handle(), Item(kNoItem), ClientRect());
+    for (const std::string& text : texts) {
+        heightOfNewItem_ = ruler.HeightOf(text);
+        AddString(text);
+    }
+    heightOfNewItem_.reset();
 }
 
 LRESULT CTwoLineListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CListBox::WindowProc(message, wParam, lParam);
     // Columns are measured only once, when the window is made and has no font yet.
-    if (message == WM_SETFONT && IsMultiColumn()) Send(LB_SETITEMHEIGHT, 0, Measure(kNoItem).cy);
+    if (message == WM_SETFONT && IsMultiColumn()) Send(LB_SETITEMHEIGHT, 0, Measure(kNoItem));
     return result;
 }
 
@@ -50,15 +56,17 @@ TwoLineItem CTwoLineListBox::Item(int line) const {
             .listStyle = Style()};
 }
 
-SIZE CTwoLineListBox::Measure(int line) const {
+LONG CTwoLineListBox::Measure(int line) const {
     const winkit::WindowDc dc(Handle());
-    return MeasureTwoLineItem(dc.Handle(), Item(line), ClientRect());
+    const TwoLineItem item = Item(line);
+    return TwoLineRuler(dc.Handle(), item, ClientRect()).HeightOf(item.text);
 }
 
 void CTwoLineListBox::MeasureItem(MEASUREITEMSTRUCT& item) {
-    const SIZE size = Measure(IsMultiColumn() ? kNoItem : static_cast<int>(item.itemID));
-    item.itemHeight = size.cy;
-    if (!IsMultiColumn()) item.itemWidth = size.cx;
+    if (heightOfNewItem_)
+        item.itemHeight = *heightOfNewItem_;
+    else
+        item.itemHeight = Measure(IsMultiColumn() ? kNoItem : static_cast<int>(item.itemID));
 }
 
 void CTwoLineListBox::DrawItem(const DRAWITEMSTRUCT& item) {
@@ -68,14 +76,6 @@ void CTwoLineListBox::DrawItem(const DRAWITEMSTRUCT& item) {
 bool CTwoLineListBox::OnEraseBkgnd(HDC dc) {
     winkit::FillSolid(dc, ClientRect(), SubGetListProps().rgbListBack);
     return true;
-}
-
-// The list box itself answers with the nearest item, also for the space below the last.
-int CTwoLineListBox::ItemAt(POINT point) const {
-    const int nearest = ItemFromPoint(point);
-    if (nearest < 0 || nearest >= GetCount()) return kNoItem;
-    const RECT rect = GetItemRect(nearest);
-    return PtInRect(&rect, point) ? nearest : kNoItem;
 }
 
 void CTwoLineListBox::OnMouseMove(UINT keys, POINT point) {
@@ -98,7 +98,8 @@ void CTwoLineListBox::TrackSideBitmap(POINT point) {
         return SideBitmapRect(dc.Handle(), sideBitmap_, item);
     };
     const RECT column = bitmapOf(ClientRect());
-    const int item = point.x >= column.left && point.x < column.right ? ItemAt(point) : kNoItem;
+    const int item =
+        point.x >= column.left && point.x < column.right ? ItemFromPoint(point) : kNoItem;
     if (item == hoveredItem_) return;
 
     for (const int changed : {std::exchange(hoveredItem_, item), item}) {
@@ -134,7 +135,7 @@ void CTwoLineListBox::OnTimer(UINT_PTR id) {
 }
 
 void CTwoLineListBox::ShowItemTip(POINT point) {
-    const int item = ItemAt(point);
+    const int item = ItemFromPoint(point);
     if (item == kNoItem) return;
     const std::string text = hoveredItem_ != kNoItem ? fixedTip_ : GetText(item);
     POINT place{point.x + kTipOffset, point.y + kTipOffset};

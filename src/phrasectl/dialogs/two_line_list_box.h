@@ -2,6 +2,7 @@
 // with columns. A tool tip shows the whole text of the item that the mouse rests on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ protected:
     void ReleaseOwnCapture() const;
 
 private:
-    static constexpr int kNoItem = -1;
+    static constexpr int kNoItem = LB_ERR;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void MeasureItem(MEASUREITEMSTRUCT& item) override;
@@ -59,8 +60,7 @@ private:
     void OnDestroy() override;
 
     TwoLineItem Item(int line) const;
-    SIZE Measure(int line) const;
-    int ItemAt(POINT point) const;
+    LONG Measure(int line) const;
     void TrackSideBitmap(POINT point);
     void RestartTipTimer(POINT point);
     void StopTipTimer() const;
@@ -71,5 +71,6 @@ private:
     std::string fixedTip_;
     bool buttonUp_ = true;
     int sideBitmap_ = 0;
-    int hoveredItem_ = kNoItem;  // The item whose side bitmap is under the mouse.
+    std::optional<LONG> heightOfNewItem_;  // SetItems measures all its texts with one ruler.
+    int hoveredItem_ = kNoItem;            // The item whose side bitmap is under the mouse.
 };
