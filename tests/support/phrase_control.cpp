@@ -84,8 +84,8 @@ private:
     }
 };
 
-PhraseControl::PhraseControl()
-    : control_(QueryAs<IDispatch>(CreatePhraseObject(CLSID_ZEMOLE).Get())),
+PhraseControl::PhraseControl(IUnknown* control)
+    : control_(QueryAs<IDispatch>(control)),
       sink_(MakeCom<Sink>()),
       filter_([this](MSG& message) { return PreTranslate(message); }) {
     ComPtr<IConnectionPoint> point;

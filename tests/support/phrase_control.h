@@ -21,7 +21,9 @@ ComPtr<IUnknown> CreatePhraseObject(REFCLSID classId);
 class PhraseControl {
 public:
     // A new control, whose dialog gets the keys that the test's message pumps come across.
-    PhraseControl();
+    PhraseControl() : PhraseControl(CreatePhraseObject(CLSID_ZEMOLE).Get()) {}
+    // The same for one that a container has made.
+    explicit PhraseControl(IUnknown* control);
     ~PhraseControl();
 
     // InitFL, both folders and the context.
