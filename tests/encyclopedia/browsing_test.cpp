@@ -118,6 +118,20 @@ TEST_F(Browsing, ResizingStretchesTheMainPaneAndCarriesTheButtons) {
     EXPECT_EQ(limits.ptMaxSize.x, 512);
 }
 
+TEST_F(Browsing, SmallestWindowKeepsItsButtonsClearAndItsTopicForLater) {
+    Follow(main_, "313");
+    const RECT frame = winkit::WindowRect(window_);
+    MoveWindow(window_, 0, 0, winkit::Width(frame), winkit::Height(frame) / 2, TRUE);
+    const RECT pane = winkit::RectInParent(main_);
+    const RECT button = winkit::RectInParent(GetDlgItem(window_, IDC_BACK));
+    RECT overlap;
+    EXPECT_FALSE(IntersectRect(&overlap, &pane, &button));
+
+    ClickButton(window_, IDC_INDUSTRY);
+    MoveWindow(window_, 0, 0, winkit::Width(frame), winkit::Height(frame), TRUE);
+    EXPECT_EQ(ShownLabels(window_), InStep("INDUSTRY"));
+}
+
 TEST_F(Browsing, EscapeClosesEveryWindowAndReopeningStartsAfresh) {
     Follow(main_, "313");
     OpenWith(IDC_SEARCH, kSearchCaption);

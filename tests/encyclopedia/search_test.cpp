@@ -108,6 +108,7 @@ protected:
 };
 
 TEST_F(SearchDialog, GoToTopicShowsItsHitsAndIsOneBackStep) {
+    EXPECT_EQ(GetWindow(search_, GW_OWNER), window_);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(search_, IDC_GO_TO_MATCH)));
     EXPECT_EQ(Find(search_, "patients"), Texts{"Nurse"});
     EXPECT_EQ(ItemText(search_, IDC_MATCH_COUNT), "1");

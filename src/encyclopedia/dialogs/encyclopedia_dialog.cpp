@@ -38,15 +38,12 @@ bool CDOTDialog::OnInitDialog() {
 bool CDOTDialog::CreatePanes() {
     mainPane_.SetBookmarkListBox(bookmarks_.List());
     mainPane_.SetPopupTitle(popupTexts_);
-    constexpr DWORD kScrolling = CDOTViewPane::kScrollingStyle;
-    if (!CreatePane(mainPane_, IDC_MAIN_PLACE, kScrolling, descriptions_) ||
-        !CreatePane(strip_, IDC_STRIP_PLACE, CDOTViewPane::kStripStyle, descriptions_) ||
-        !CreatePane(companion_, IDC_COMPANION_PLACE, kScrolling, companionTexts_)) {
-        return false;
-    }
     mainPane_.SetLeftPane(strip_);
     mainPane_.SetRightPane(companion_);
-    return true;
+    constexpr DWORD kScrolling = CDOTViewPane::kScrollingStyle;
+    return CreatePane(mainPane_, IDC_MAIN_PLACE, kScrolling, descriptions_) &&
+           CreatePane(strip_, IDC_STRIP_PLACE, CDOTViewPane::kStripStyle, descriptions_) &&
+           CreatePane(companion_, IDC_COMPANION_PLACE, kScrolling, companionTexts_);
 }
 
 bool CDOTDialog::CreatePane(CDOTViewPane& pane, int placeId, DWORD style,

@@ -25,9 +25,8 @@ bool CDOTHelpDialog::OnInitDialog() {
                                PlacePane(mainPane_, IDC_HELP_PANE_PLACE));
     strip_.CreatePaneWindow(Handle(), CDOTViewPane::kStripStyle,
                             PlacePane(strip_, IDC_HELP_STRIP_PLACE), "Title", 0);
-    if (!mainPane_.SetTitle(title_) || !strip_.SetTitle(title_)) return false;
     mainPane_.SetLeftPane(strip_);
-    return true;
+    return mainPane_.SetTitle(title_) && strip_.SetTitle(title_);
 }
 
 bool CDOTHelpDialog::RouteMessage(winkit::MessageKey key) {

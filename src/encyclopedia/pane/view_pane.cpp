@@ -64,9 +64,8 @@ void CDOTViewPane::Follow(CDOTViewPane& leader, Region region, COLORREF backgrou
     owner_ = &leader;
     background_ = background;
     fixedHeight_ = true;
-    // Starting afresh leaves the pane blank, not on the other region, when the topic lacks this
-    // one.
-    if (std::exchange(region_, region) != region) SetTitle(title_);
+    region_ = region;
+    JumpToContents();
 }
 
 std::vector<CDOTViewPane*> CDOTViewPane::LinkedPanes() const {
@@ -114,8 +113,10 @@ void CDOTViewPane::Reposition(const RECT& dialogClient) {
     const LONG height = fixedHeight_
                             ? winkit::Height(*placement_)
                             : winkit::Height(dialogClient) - margins_.top - margins_.bottom;
-    if (width <= 0 || height <= 0) return;
-    Move(winkit::RectAt({margins_.left, margins_.top}, {width, height}));
+    // A pane that has no room left collapses, or it would lie under the buttons.
+    const bool fits = width > 0 && height > 0;
+    Move(winkit::RectAt({margins_.left, margins_.top}, fits ? SIZE{width, height} : SIZE{}));
+    if (!fits) return;
     Relayout();
     Invalidate();
 }

@@ -40,6 +40,7 @@ public:
     bool SetTitle(SharedTitle title);
 
     // The links, titles and controls given here are dropped with the pane's window.
+    // Link a pane before giving it its title, so that it never shows the wrong region.
     void SetLeftPane(CDOTViewPane& strip);
     void SetRightPane(CDOTViewPane& companion);
     // Where popup hotspots lead; by default into the pane's own title.
