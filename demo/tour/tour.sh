@@ -194,7 +194,7 @@ rm -f "$shots"/*.png
 demo=$!
 coproc probe { "$WINE" "$programs/tour_probe.exe"; }
 
-for stop in insert_profile search_without_window \
+for stop in insert_profile insert_experience insert_whole_job search_without_window \
     browse_encyclopedia search_encyclopedia copy_from_encyclopedia; do
     echo "tour: ${stop//_/ }"
     $stop
