@@ -76,39 +76,44 @@ insert_profile() {
     expect "$host" $cv 'Quick to learn'
 }
 
-# choose_section STEPS CAPTION
+# choose_section CAPTION: by the label's key and the caption's first letter.
 choose_section() {
-    click "$phrases" $section
-    for ((step = 0; step < $1; step++)); do keys Down; done
-    keys Return
-    expect "$phrases" $section "$2"
+    local initial=${1:0:1}
+    keys alt+s "${initial,}"
+    expect "$phrases" $section "$1"
 }
 
-# find_job WORDS [SCREENSHOT]: takes the first of the titles found.
+# find_job WORDS TITLE [SCREENSHOT]: TITLE is the first of those found, which are then offered.
 find_job() {
-    click "$phrases" $find
     type_in "$occupation" $key_words "$1"
-    [[ ! ${2:-} ]] || screenshot "$2"
+    [[ ! ${3:-} ]] || screenshot "$3"
     keys Return
     ask gone "$occupation"
-    ask place "$phrases" $job_title
-    sleep 0.5
-    keys Down Home Return
+    sleep 1
+    click "$phrases" $job_title 100 34
+    expect "$phrases" $job_title "$2"
 }
 
 insert_experience() {
-    choose_section 1 'Work experience'
-    find_job 'hospital nurse' 1-find-occupation
+    click "$phrases" $phrase_list 150 10
+    choose_section 'Work experience' # With no job title yet, it asks for one at once.
+    find_job 'nurse patients' 'Registered Nurse' 1-find-occupation
     expect "$host" $status 'Work experience: Registered Nurse'
     expect "$phrases" $phrase_list 'Kept accurate records'
     double_click "$phrases" $phrase_list 150 10
     expect "$host" $cv 'Cared for up to twelve patients a shift on a busy surgical ward.'
     screenshot 2-insert-phrases
+}
 
-    choose_section 2 'Reasons for leaving'
+visit_other_sections() {
+    choose_section 'Duties of a job'
+    find_job technician 'Technician'
+    click "$phrases" $find
+    find_job 'maintenance and repairs' 'Maintenance Technician ('
+    choose_section 'Reasons for leaving'
     expect "$phrases" $job_title 'Registered Nurse'
     expect "$phrases" $phrase_list 'Returned to full-time study.'
-    choose_section 1 Skills
+    choose_section Skills
     expect "$phrases" $phrase_list 'Accurate/Adaptable'
     screenshot 3-columns
     close "$phrases"
@@ -194,8 +199,8 @@ rm -f "$shots"/*.png
 demo=$!
 coproc probe { "$WINE" "$programs/tour_probe.exe"; }
 
-for stop in insert_profile insert_experience insert_whole_job search_without_window \
-    browse_encyclopedia search_encyclopedia copy_from_encyclopedia; do
+for stop in insert_profile insert_experience visit_other_sections insert_whole_job \
+    search_without_window browse_encyclopedia search_encyclopedia copy_from_encyclopedia; do
     echo "tour: ${stop//_/ }"
     $stop
 done

@@ -61,8 +61,7 @@ bool CInsertPhrasesDlg::OnInitDialog() {
     section_ = jobTitle_ = kNone;
     ShowLabels();
     PlaceWindow();
-    listRect_ = ItemRect(IDC_PHRASES);
-    jobTitleRect_ = ItemRect(IDC_JOB_TITLE);
+    RememberTemplateLayout();
     RecreateList();  // The template gives it another border than it has later.
     FillSections();
     phrases_.Focus();

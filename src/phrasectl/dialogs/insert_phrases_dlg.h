@@ -78,6 +78,7 @@ private:
     // The controls (insert_phrases_layout.cpp).
     void SkinControls();
     void PlaceWindow();
+    void RememberTemplateLayout();
     void ShowLabels();
     void ArrangeJobTitleRow();
     bool WantsColumns() const;
@@ -102,6 +103,7 @@ private:
     CFindOccupationDlg findDialog_;
     RECT listRect_{};  // As the template has them.
     RECT jobTitleRect_{};
+    LONG droppedHeight_ = 0;
 
     // What the list is filled for. Choosing the same again does nothing.
     int section_ = kNone;

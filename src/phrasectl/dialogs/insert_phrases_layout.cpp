@@ -20,13 +20,6 @@ constexpr DWORD kColumnsStyle = WS_HSCROLL | LBS_MULTICOLUMN | LBS_OWNERDRAWFIXE
 // A little over three columns fit, so that the cut one invites scrolling.
 int ColumnWidth(const RECT& list) { return Width(list) * 5 / 16; }
 
-// The height given to a combo box is that of the box with its list dropped.
-LONG DroppedHeight(HWND combo) {
-    RECT dropped{};
-    SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-    return Height(dropped);
-}
-
 }  // namespace
 
 void CInsertPhrasesDlg::SkinControls() {
@@ -44,8 +37,17 @@ void CInsertPhrasesDlg::PlaceWindow() {
 
 RECT CInsertPhrasesDlg::ItemRect(int id) const { return winkit::RectInParent(Item(id)); }
 
+void CInsertPhrasesDlg::RememberTemplateLayout() {
+    listRect_ = ItemRect(IDC_PHRASES);
+    jobTitleRect_ = ItemRect(IDC_JOB_TITLE);
+    RECT dropped{};
+    jobTitles_.Send(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    droppedHeight_ = dropped.bottom - jobTitles_.WindowRect().top;
+}
+
+// The height given to a combo box is that of the box with its list dropped.
 void CInsertPhrasesDlg::MoveItem(int id, RECT rect) const {
-    if (id == IDC_JOB_TITLE) rect.bottom = rect.top + DroppedHeight(Item(id));
+    if (id == IDC_JOB_TITLE) rect.bottom = rect.top + droppedHeight_;
     if (CSubPaint* skinned = SubPaintFromHandle(Item(id)))
         skinned->Place(rect);
     else
