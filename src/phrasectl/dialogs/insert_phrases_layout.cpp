@@ -105,7 +105,7 @@ void CInsertPhrasesDlg::RecreateList() {
                         WS_BORDER | (columns ? kColumnsStyle : kRowsStyle);
     const RECT rect = phrases_.RectInParent();
     const HWND predecessor = GetWindow(phrases_.Handle(), GW_HWNDPREV);
-    const LRESULT font = Send(WM_GETFONT);  // The skin has enlarged it with the dialog.
+    const LRESULT font = sections_.Send(WM_GETFONT);  // The skin has enlarged it.
     const bool hadFocus = phrases_.HasFocus();
 
     phrases_.DestroyWindow();
