@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "encyclopedia/dialogs/search_result.h"
 #include "encyclopedia/dialogs/topic_list_dialog.h"
-#include "encyclopedia/search_result.h"
 
 class CDOTSearchDialog : public CDOTTopicListDialog {
 public:

@@ -16,7 +16,7 @@
 
 #include "encyclopedia/pane/bookmark_list.h"
 #include "encyclopedia/pane/history.h"
-#include "encyclopedia/shared_title.h"
+#include "encyclopedia/pane/shared_title.h"
 #include "viewer/records/hotspot_info.h"
 #include "viewer/records/selection_steps.h"
 #include "viewer/tidewell/viewer_lifecycle.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "encyclopedia/shared_title.h"
+#include "encyclopedia/pane/shared_title.h"
 #include "engine/fcmanage/address.h"
 #include "viewer/records/viewer_types.h"
 #include "viewer/tidewell/viewer_group.h"

@@ -1,4 +1,4 @@
-#include "encyclopedia/search_result.h"
+#include "encyclopedia/dialogs/search_result.h"
 
 #include <algorithm>
 #include <cstdlib>
