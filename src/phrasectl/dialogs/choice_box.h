@@ -23,5 +23,7 @@ public:
     std::string SelectedCaption() const { return GetText(GetCurSel()); }
 
 private:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     std::vector<int> numbers_;  // By line.
 };

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kInitialRange = 100;
+constexpr DWORD kMillisecondsBetweenMoves = 50;
 
 // Runs longer than kLongRun let messages through less often than shorter ones.
 constexpr int kLongRun = 500;
@@ -40,7 +41,7 @@ void CSearchProgressDlg::SetTotal(int total) {
 
 void CSearchProgressDlg::StepTo(int step) {
     if (step > total_) return EndDialog(IDOK);
-    bar_.SetPos(step);
+    MoveBar(step);
     if (step == 0)
         EnterPhase(Phase::kFirst);
     else if (phase_ == Phase::kFirst && step > total_ / 2)
@@ -63,6 +64,13 @@ bool CSearchProgressDlg::OnInitDialog() {
 
 void CSearchProgressDlg::DoDataExchange(CDataExchange& exchange) {
     exchange.Control(IDC_PROGRESS_BAR, bar_);
+}
+
+// The bar repaints at every move, and a thousand of those take far longer than the search.
+void CSearchProgressDlg::MoveBar(int step) {
+    if (step != 0 && GetTickCount() - lastMove_ < kMillisecondsBetweenMoves) return;
+    bar_.SetPos(step);
+    lastMove_ = GetTickCount();
 }
 
 void CSearchProgressDlg::EnterPhase(Phase phase) {

@@ -16,9 +16,9 @@ public:
     // Starts again at step 0.
     void SetTotal(int total);
 
-    // Moves the bar; a step past the total closes the window instead. Every few steps it lets
-    // messages through, which is all that keeps the picture moving. The window may be gone after
-    // that, and further steps do no harm.
+    // Moves the bar, though no more often than the eye can follow. A step past the total closes the
+    // window instead. Every few steps it lets messages through, which is all that keeps the picture
+    // moving. The window may be gone after that, and further steps do no harm.
     void StepTo(int step);
 
 private:
@@ -29,6 +29,7 @@ private:
     void OnOK() override {}
     void OnCancel() override {}
 
+    void MoveBar(int step);
     void EnterPhase(Phase phase);
     bool PumpsAt(int step) const;
 
@@ -37,4 +38,5 @@ private:
     std::string secondText_;
     Phase phase_ = Phase::kFirst;
     int total_ = 0;
+    DWORD lastMove_ = 0;
 };
