@@ -20,3 +20,10 @@ Bytes FinishMetafile(HDC recorder) {
     GetMetaFileBitsEx(metafile.get(), bits.size(), bits.data());
     return bits;
 }
+
+Bytes MetafileOfRecords(ByteSpan records, uint16_t objectCount) {
+    const uint32_t words = records.size() / 2;
+    ByteWriter out;
+    out.U16(1).U16(9).U16(0x300).U32(12 + words).U16(objectCount).U32(words).U16(0);
+    return out.Append(records).U32(3).U16(0).Release();
+}

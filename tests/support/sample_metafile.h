@@ -11,3 +11,6 @@ Bytes SampleMetafile(COLORREF color);
 
 // Closes a context made by CreateMetaFile, and gives what it recorded.
 Bytes FinishMetafile(HDC recorder);
+
+// Puts a header before the records, and the end record after them.
+Bytes MetafileOfRecords(ByteSpan records, uint16_t objectCount);

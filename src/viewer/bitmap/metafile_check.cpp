@@ -23,6 +23,12 @@ constexpr size_t kDibPatternWords = 2;
 constexpr size_t kPatternGap = 22;
 constexpr size_t kRegionLeadSize = 10;
 
+// The stored descriptions of drawing tools; that of a font is followed by its face name.
+constexpr size_t kPenSize = 10;
+constexpr size_t kBrushSize = 8;
+constexpr size_t kFontLeadSize = 18;
+constexpr int kColorMasks = 3;
+
 size_t PaddedToWord(size_t size) { return size + size % kWord; }
 
 // A packed DIB follows the record's `fixedWords` parameters.
@@ -42,6 +48,8 @@ bool HoldsDib(ByteReader in, size_t fixedWords) {
     if (width <= 0 || width > SHRT_MAX || height > SHRT_MAX) return false;
 
     if (colors == 0 && bitCount <= 8) colors = 1 << bitCount;
+    if (compression == BI_BITFIELDS && headerSize == sizeof(BITMAPINFOHEADER))
+        colors += kColorMasks;
     const bool isPacked = compression != BI_RGB && compression != BI_BITFIELDS;
     const int64_t bitsSize = isPacked ? packedSize : (width * bitCount + 31) / 32 * 4 * height;
     return headerSize + colors * int64_t{sizeof(RGBQUAD)} + bitsSize <= room;
@@ -73,10 +81,32 @@ bool HoldsRegion(ByteReader in) {
     return in.Ok();
 }
 
+// For any other style, GDI takes the hatch for the handle or the address of a bitmap.
+bool HoldsPlainBrush(ByteReader in) {
+    if (in.Remaining() < kBrushSize) return false;
+    const uint16_t style = in.U16();
+    return style == BS_SOLID || style == BS_NULL || style == BS_HATCHED;
+}
+
+bool HoldsFont(ByteReader in) {
+    in.Skip(kFontLeadSize);
+    if (in.Remaining() < LF_FACESIZE) in.CString();  // only a name of full length needs no NUL
+    return in.Ok();
+}
+
 bool HoldsPolygons(ByteReader in) {
     size_t points = 0;
     for (int polygons = in.U16(); polygons > 0; --polygons) points += in.U16();
     return in.Ok() && points <= in.Remaining() / kPointSize;
+}
+
+// Players differ in which of the parameters they take for object numbers, so each must be one.
+bool NamesObjects(ByteReader in, size_t fixedWords, uint16_t objectCount) {
+    if (in.Remaining() < fixedWords * kWord) return false;
+    while (in.Remaining() >= kWord) {
+        if (in.U16() >= objectCount) return false;
+    }
+    return true;
 }
 
 // Passes over what a record with a counted part announces, failing the reader when it is missing.
@@ -105,11 +135,15 @@ bool IsPlayableRecord(uint16_t function, ByteReader in, uint16_t objectCount) {
     switch (function) {
         case META_SELECTOBJECT:
         case META_DELETEOBJECT:
-        case META_SELECTPALETTE:
+        case META_SELECTCLIPREGION:
         case META_INVERTREGION:
-        case META_PAINTREGION: return in.U16() < objectCount && in.Ok();
+        case META_PAINTREGION:
+        case META_SELECTPALETTE:
         case META_FILLREGION:
-        case META_FRAMEREGION: return in.U16() < objectCount && in.U16() < objectCount && in.Ok();
+        case META_FRAMEREGION: return NamesObjects(in, HIBYTE(function), objectCount);
+        case META_CREATEPENINDIRECT: return in.Remaining() >= kPenSize;
+        case META_CREATEBRUSHINDIRECT: return HoldsPlainBrush(in);
+        case META_CREATEFONTINDIRECT: return HoldsFont(in);
         case META_POLYPOLYGON: return HoldsPolygons(in);
         case META_CREATEREGION: return HoldsRegion(in);
         case META_BITBLT: return NeedsNoBitmap(in, kBltWords) || HoldsDeviceBitmap(in, kBltWords);

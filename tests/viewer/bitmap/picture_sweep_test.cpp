@@ -25,6 +25,7 @@ Bytes BusyMetafile() {
     const GdiPtr<HBITMAP> pattern(CreateBitmap(2, 2, 1, 1, pixels));
     const GdiPtr<HBRUSH> brush(CreatePatternBrush(pattern.get()));
     const GdiPtr<HRGN> region(CreatePolygonRgn(points, 3, WINDING));
+    const GdiPtr<HDC> source(CreateCompatibleDC(nullptr));
 
     const HDC dc = CreateMetaFileA(nullptr);
     SetWindowExtEx(dc, kCanvasSize, kCanvasSize, nullptr);
@@ -36,6 +37,8 @@ Bytes BusyMetafile() {
     PaintRgn(dc, region.get());
     StretchDIBits(dc, 0, 0, 8, 8, 0, 0, 2, 2, pixels, &dib, DIB_RGB_COLORS, SRCCOPY);
     SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels, &dib, DIB_RGB_COLORS);
+    BitBlt(dc, 9, 9, 1, 1, source.get(), 0, 0, SRCCOPY);
+    StretchBlt(dc, 9, 9, 8, 8, source.get(), 0, 0, 1, 1, SRCCOPY);
     return FinishMetafile(dc);
 }
 
@@ -60,6 +63,45 @@ bool Draw(HDC dc, ByteSpan container) {
                             {picture->width, picture->height}, {0, 0, size.cx, size.cy});
 }
 
+// Changed bytes seldom turn a record into one of another kind, so these are made up: few and small
+// parameters, which pass for counts, styles and object numbers.
+Bytes MadeUpMetafile(std::mt19937& random) {
+    constexpr uint16_t kObjectCount = 2;
+    constexpr uint16_t kFunctions[] = {META_CREATEBRUSHINDIRECT,
+                                       META_CREATEPENINDIRECT,
+                                       META_CREATEFONTINDIRECT,
+                                       META_CREATEPALETTE,
+                                       META_CREATEREGION,
+                                       META_CREATEPATTERNBRUSH,
+                                       META_SELECTOBJECT,
+                                       META_SELECTPALETTE,
+                                       META_DELETEOBJECT,
+                                       META_SETPALENTRIES,
+                                       META_PAINTREGION,
+                                       META_SELECTCLIPREGION,
+                                       META_RESTOREDC,
+                                       META_EXTTEXTOUT,
+                                       META_POLYPOLYGON,
+                                       META_RECTANGLE,
+                                       META_BITBLT,
+                                       META_ESCAPE,
+                                       META_STRETCHBLT,
+                                       META_FILLREGION,
+                                       META_FRAMEREGION,
+                                       META_INVERTREGION,
+                                       META_ANIMATEPALETTE,
+                                       META_RESIZEPALETTE};
+    ByteWriter records;
+    for (int left = 1 + random() % 3; left > 0; --left) {
+        const uint16_t function = kFunctions[random() % std::size(kFunctions)];
+        const uint32_t parameters = random() % 2 == 0 ? HIBYTE(function) : random() % 28;
+        records.U32(3 + parameters).U16(function);
+        for (uint32_t i = 0; i < parameters; ++i)
+            records.U16(random() % 8 == 0 ? random() : random() % 8);
+    }
+    return MetafileOfRecords(records.View(), kObjectCount);
+}
+
 TEST(PictureSweep, MutatedPicturesAreRefusedOrDrawnWithoutCrashOrHang) {
     const GdiPtr<HBITMAP> canvas(CreateBitmap(kCanvasSize, kCanvasSize, 1, 32, nullptr));
     const GdiPtr<HDC> dc(CreateCompatibleDC(nullptr));
@@ -75,6 +117,7 @@ TEST(PictureSweep, MutatedPicturesAreRefusedOrDrawnWithoutCrashOrHang) {
                 picture[random() % picture.size()] = static_cast<uint8_t>(random());
             }
             Draw(dc.get(), picture);
+            Draw(dc.get(), EncodePicture({Metafile(MM_TEXT, 60, 60, MadeUpMetafile(random))}));
         }
     }
 }

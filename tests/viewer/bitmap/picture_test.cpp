@@ -105,9 +105,8 @@ TEST(Picture, ChoosesTheVariantThatSuitsTheDevice) {
 
 Bytes MetafileOf(std::initializer_list<uint16_t> record) {
     ByteWriter out;
-    out.U16(1).U16(9).U16(0x300).U32(12 + record.size()).U16(1).U32(record.size()).U16(0);
     for (const uint16_t word : record) out.U16(word);
-    return out.U32(3).U16(0).Release();
+    return MetafileOfRecords(out.View(), 1);
 }
 
 TEST(MetafileCheck, RefusesRecordsThatGdiWouldReadPastOrRun) {
@@ -122,6 +121,13 @@ TEST(MetafileCheck, RefusesRecordsThatGdiWouldReadPastOrRun) {
         {"missing polygon", MetafileOf({7, 0, META_POLYPOLYGON, 1, 2, 5, 5})},
         {"missing text", MetafileOf({7, 0, META_TEXTOUT, 9, 'A', 5, 5})},
         {"unknown object", MetafileOf({4, 0, META_SELECTOBJECT, 1})},
+        {"unknown clip region", MetafileOf({4, 0, META_SELECTCLIPREGION, 1})},
+        {"two palettes", MetafileOf({5, 0, META_SELECTPALETTE, 0, 0xF000})},
+        {"width as an object", MetafileOf({7, 0, META_FRAMEREGION, 0, 0, 0xF000, 0})},
+        {"half a pen", MetafileOf({5, 0, META_CREATEPENINDIRECT, 0, 1})},
+        {"half a font", MetafileOf({5, 0, META_CREATEFONTINDIRECT, 12, 0})},
+        {"brush at an address",
+         MetafileOf({7, 0, META_CREATEBRUSHINDIRECT, BS_DIBPATTERNPT, 0, 0, 0x1234})},
         {"abort procedure", MetafileOf({6, 0, META_ESCAPE, SETABORTPROC, 2, 0xC3C3})}};
     for (const auto& [what, metafile] : cases) EXPECT_FALSE(IsPlayableMetafile(metafile)) << what;
 }
