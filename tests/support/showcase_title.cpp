@@ -77,10 +77,15 @@ public:
 
     void AddTables() {
         Topic& topic = AddTopic("Tables", "tables");
-        topic.Add(Table::Relative({{.width = 9000}, {.width = 22000, .gap = 1000}})
+        // Never so narrow that a word would reach into the next column.
+        const auto row = [] {
+            return Table::Relative({{.width = 9000}, {.width = 22000, .gap = 1000}}, 4000,
+                                   Units::kTwips);
+        };
+        topic.Add(row()
                       .Cell(0, Paragraph("Occupation", bold_).Border(kBorderBottom))
                       .Cell(1, Paragraph("Duties", bold_).Border(kBorderBottom)));
-        topic.Add(Table::Relative({{.width = 9000}, {.width = 22000, .gap = 1000}})
+        topic.Add(row()
                       .Cell(0, Paragraph("Nurse"))
                       .Cell(0, Paragraph("(stacked)"))
                       .Cell(1, Spaced(kProse)));

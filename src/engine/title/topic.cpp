@@ -1,6 +1,7 @@
 #include "engine/title/topic.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 #include "engine/fcmanage/record_chain.h"
@@ -78,7 +79,8 @@ std::string_view TakeString(std::string_view& text) {
 
 }  // namespace
 
-FcRecordPtr TopicFetch(TitleRecord* title, RecordAddress address, TopicInfo& info, Status& error) {
+FcRecordPtr TopicFetch(TitleRecord* title, RecordAddress address, TopicInfo& info,
+                       Status& error) try {
     error = TitleIsValid(title) ? kOk : kErrBadArgument;
     if (error != kOk || address == kNoAddress) return nullptr;
     const std::optional<TopicCursor> found = Locate(title->topics, address, error);
@@ -90,10 +92,13 @@ FcRecordPtr TopicFetch(TitleRecord* title, RecordAddress address, TopicInfo& inf
     info = std::move(*topic);
     info.current = record->address;
     return record;
+} catch (const std::bad_alloc&) {
+    error = kErrOutOfMemory;
+    return nullptr;
 }
 
 FcRecordPtr RecordFetchAdjacent(const FcRecord& record, bool forward, TitleRecord* title,
-                                Status& error, RecordAddress first, RecordAddress end) {
+                                Status& error, RecordAddress first, RecordAddress end) try {
     error = TitleIsValid(title) ? kOk : kErrBadArgument;
     if (error != kOk) return nullptr;
     const bool atLimit = forward ? record.next == end : record.address == first;
@@ -103,6 +108,9 @@ FcRecordPtr RecordFetchAdjacent(const FcRecord& record, bool forward, TitleRecor
         if (adjacent && !IsTopicHeader(*adjacent)) return adjacent;
     }
     if (error == kOk) error = kErrNotFound;
+    return nullptr;
+} catch (const std::bad_alloc&) {
+    error = kErrOutOfMemory;
     return nullptr;
 }
 

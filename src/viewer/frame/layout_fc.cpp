@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <utility>
 
 #include "viewer/frame/layout_object.h"
@@ -17,10 +18,7 @@ bool MakeFrames(Viewer& viewer, LayoutFcRecord& fc) {
     LayoutBlock block;
     viewer.frames.clear();
     viewer.layoutSteps = 0;
-    if (!object || !LayoutObject(viewer, fc, *object, width, block)) {
-        DropFrames(viewer, 0);
-        return false;
-    }
+    if (!object || !LayoutObject(viewer, fc, *object, width, block)) return false;
     fc.frames.assign(std::move_iterator(viewer.frames.begin()),
                      std::move_iterator(viewer.frames.end()));
     viewer.frames.clear();
@@ -30,20 +28,27 @@ bool MakeFrames(Viewer& viewer, LayoutFcRecord& fc) {
     return true;
 }
 
+LayoutFcRecord* Abandon(Viewer& viewer) {
+    DropFrames(viewer, 0);
+    return nullptr;
+}
+
 }  // namespace
 
 LayoutFcRecord* LayoutFc(Viewer& viewer, FcRecordPtr record, int y, PoolEnd end,
-                         LayoutPurpose purpose) {
+                         LayoutPurpose purpose) try {
     LayoutFcRecord made;
     made.record = std::move(record);
     made.forCopying = purpose == LayoutPurpose::kCopying;
     made.y = y;
-    if (!made.record || !MakeFrames(viewer, made)) return nullptr;
+    if (!made.record || !MakeFrames(viewer, made)) return Abandon(viewer);
 
     const auto place = end == PoolEnd::kHead ? viewer.fcs.begin() : viewer.fcs.end();
     LayoutFcRecord& fc = *viewer.fcs.insert(place, std::move(made));
     if (!fc.forCopying) HitComputeFrameRects(viewer, fc);
     return &fc;
+} catch (const std::bad_alloc&) {
+    return Abandon(viewer);
 }
 
 void DiscardLayoutFc(Viewer& viewer, LayoutFcRecord& fc) {

@@ -9,7 +9,7 @@ enum class PoolEnd { kHead, kTail };
 enum class LayoutPurpose { kDisplay, kCopying };
 
 // Lays `record` out at the display's width and adds it to the viewer's FCs with its top at `y`.
-// Null when the record is damaged or needs too many frames.
+// Null when the record is damaged, or needs too many frames or too much memory.
 LayoutFcRecord* LayoutFc(Viewer& viewer, FcRecordPtr record, int y, PoolEnd end,
                          LayoutPurpose purpose = LayoutPurpose::kDisplay);
 

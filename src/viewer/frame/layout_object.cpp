@@ -11,22 +11,12 @@ namespace {
 
 constexpr int kMaxLayoutSteps = 10'000;
 
-bool LayoutPicture(Viewer& viewer, const LayoutFcRecord& fc, const PackedObject& object,
-                   LayoutBlock& block) {
-    if (!LayoutBitmapObject(viewer, object.data, block)) return false;
-    if (FrameCount(viewer) > block.firstFrame) {
-        FramePicture& picture = viewer.frames[block.firstFrame].picture;
-        picture.objectOffset = object.start - fc.record->bytes.data();
-    }
-    return true;
-}
-
 bool LayoutByKind(Viewer& viewer, LayoutFcRecord& fc, const PackedObject& object,
                   int availableWidth, LayoutBlock& block) {
     switch (object.Kind()) {
         case ObjectKind::kText:
             return LayoutTextObject(viewer, fc, object.data, availableWidth, block);
-        case ObjectKind::kPicture: return LayoutPicture(viewer, fc, object, block);
+        case ObjectKind::kPicture: return LayoutBitmapObject(viewer, object.data, block);
         case ObjectKind::kTable:
             return LayoutTableObject(viewer, fc, object.data, availableWidth, block);
         case ObjectKind::kWindow: return LayoutWindowObject(viewer, fc, object.data, block);

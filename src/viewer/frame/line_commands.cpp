@@ -10,7 +10,6 @@ namespace {
 // Pictures and windows lead where the text around them does.
 void JoinText(FrameRecord& frame, const TextCursor& cursor) {
     if (frame.kind != FrameKind::kPicture && frame.kind != FrameKind::kWindow) return;
-    frame.picture.fontId = cursor.fontId;
     if (cursor.hotspotCommand == kNoHotspot) return;
     frame.isHotspot = true;
     frame.hotspotSerial = cursor.hotspotSerial;
@@ -58,7 +57,7 @@ LineResult LineLayout::CloseWith(FrameKind kind, LineResult result) {
 }
 
 LineResult LineLayout::PassZeroWidthCommand() {
-    EndTextRun();
+    LayoutEndTextRun();
     state_.cursor.pendingPosition = state_.cursor.position++;
     return LineResult::kItem;
 }
@@ -71,7 +70,7 @@ LineResult LineLayout::ChangeFont(int fontId) {
 }
 
 LineResult LineLayout::OpenHotspot(const PackedCommand& command) {
-    EndTextRun();
+    LayoutEndTextRun();
     TextCursor& cursor = state_.cursor;
     cursor.hotspotCommand = flow_.fc.record->Text().data() - command.start;
     cursor.hotspotSerial = viewer_.NextHotspotSerial();
@@ -81,7 +80,7 @@ LineResult LineLayout::OpenHotspot(const PackedCommand& command) {
 }
 
 LineResult LineLayout::AddTab() {
-    EndTextRun();
+    LayoutEndTextRun();
     ApplyPendingTab();
     AddCopyMark(FrameKind::kCopyTab);
     AddCharFrame(FrameKind::kTab);
@@ -112,7 +111,7 @@ void LineLayout::ApplyPendingTab() {
 
 LineResult LineLayout::AddNonBreakingSpace() {
     state_.run.width += flow_.Measure(state_.cursor.fontId, " ");
-    EndTextRun();
+    LayoutEndTextRun();
     AddCopyMark(FrameKind::kCopyNonBreakingSpace);
     AddCharFrame(FrameKind::kNonBreakingSpace);
     return LineResult::kItem;
@@ -127,7 +126,7 @@ LineResult LineLayout::AddOptionalHyphen() {
         run.width = flow_.Measure(cursor.fontId, flow_.fc.Text().substr(run.start, run.length));
         state_.hyphen = run.start + run.length;
     }
-    EndTextRun();
+    LayoutEndTextRun();
     if (!flow_.AddMarkFrame(FrameKind::kOptionalHyphen, cursor)) full_ = true;
     cursor.position += state_.hyphen ? 2 : 1;
     state_.afterSpace = false;
@@ -143,7 +142,7 @@ void LineLayout::ShowHyphen() {
 }
 
 std::optional<LayoutBlock> LineLayout::LayoutNestedObject(const PackedObject& object) {
-    EndTextRun();
+    LayoutEndTextRun();
     ApplyPendingTab();
     TextCursor& cursor = state_.cursor;
     LayoutBlock block{.position = cursor.position,

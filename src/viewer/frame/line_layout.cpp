@@ -33,7 +33,7 @@ LineResult LineLayout::LayoutLineItems() {
     while (!full_) {
         const int overhangBefore = std::max(Overhang(), 0);
         const bool atCommand = flow_.CommandAt(state_.cursor).has_value();
-        const LineResult result = atCommand ? DoLayoutCommand() : ScanWord();
+        const LineResult result = atCommand ? DoLayoutCommand() : ScanTextRun();
         if (result >= LineResult::kLineEnd) return result;
         if (Overhang() > overhangBefore && MayEndEarly()) {
             ReturnToCheckpoint();
@@ -47,8 +47,8 @@ LineResult LineLayout::LayoutLineItems() {
     return LineResult::kFailed;
 }
 
-// A word takes the spaces after it along. One that a command interrupts goes on in the next item.
-LineResult LineLayout::ScanWord() {
+// Adds a word and the spaces after it to the run. One that a command interrupts goes on afterwards.
+LineResult LineLayout::ScanTextRun() {
     const std::string_view text = flow_.fc.Text();
     TextCursor& cursor = state_.cursor;
     const size_t start = cursor.textOffset;
@@ -94,7 +94,7 @@ void LineLayout::ReturnToCheckpoint() {
 
 void LineLayout::CloseLine(LineResult result) {
     endsInText_ = state_.run.length > 0 && !state_.closingKind;
-    EndTextRun();
+    LayoutEndTextRun();
     ApplyPendingTab();
     if (result == LineResult::kLineBreak) AddCopyMark(FrameKind::kCopyLineBreak);
     if (result == LineResult::kParagraphEnd) AddCopyMark(FrameKind::kCopyParagraphEnd);
@@ -102,7 +102,7 @@ void LineLayout::CloseLine(LineResult result) {
     if (state_.closingKind) AddCharFrame(*state_.closingKind);
 }
 
-void LineLayout::EndTextRun() {
+void LineLayout::LayoutEndTextRun() {
     const OpenRun run = std::exchange(state_.run, {});
     TextCursor& cursor = state_.cursor;
     if (run.length > 0) {

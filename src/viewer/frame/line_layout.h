@@ -64,13 +64,13 @@ private:
 
     // Filling: line_layout.cpp.
     LineResult LayoutLineItems();
-    LineResult ScanWord();
+    LineResult ScanTextRun();
     int Overhang() const;
     bool MayEndEarly() const;
     void SetCheckpoint();
     void ReturnToCheckpoint();
     void CloseLine(LineResult result);
-    void EndTextRun();
+    void LayoutEndTextRun();
     void AddFrame(FrameRecord frame);
     void AddCharFrame(FrameKind kind);
     void AddCopyMark(FrameKind kind);

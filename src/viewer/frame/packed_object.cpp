@@ -48,11 +48,10 @@ ObjectKind PackedObject::Kind() const {
 }
 
 std::optional<PackedObject> ReadObject(ByteReader& in) {
-    const uint8_t* start = in.Rest().data();
     const std::optional<ObjectHeader> header = UnpackObjectHeader(in);
     if (!header) in.Fail();
     const ByteSpan data = in.Take(header ? header->size : 0);
-    return in.Ok() ? std::optional{PackedObject{start, *header, data}} : std::nullopt;
+    return in.Ok() ? std::optional{PackedObject{*header, data}} : std::nullopt;
 }
 
 std::optional<PackedCommand> ReadCommand(ByteReader& in) {

@@ -14,7 +14,6 @@ inline constexpr int kMaxObjectDepth = 8;
 enum class ObjectKind { kText, kPicture, kTable, kWindow, kOther };
 
 struct PackedObject {
-    const uint8_t* start = nullptr;  // of its header
     ObjectHeader header{};
     ByteSpan data{};
 

@@ -24,7 +24,7 @@ FrameRecord PictureFrame(BitmapObject object, LayoutBlock& block) {
     frame.ascent = frame.height = object.size.cy;
     frame.firstPosition = block.TakeFirstPosition(block.position);
     frame.startPosition = frame.lastPosition = block.position;
-    frame.picture.bitmap = std::make_shared<BitmapObject>(std::move(object));
+    frame.picture = std::make_shared<BitmapObject>(std::move(object));
     return frame;
 }
 
@@ -71,12 +71,7 @@ bool LayoutBitmapObject(Viewer& viewer, ByteSpan data, LayoutBlock& block) {
     block.nextPosition = block.position + 1 + count;
     if (viewer.flags.copying) return true;
 
-    FrameRecord picture = PictureFrame(std::move(object), block);
-    if (count > 0) {
-        picture.picture.firstHotspot = static_cast<int>(viewer.frames.size()) + 1;
-        picture.picture.endHotspot = picture.picture.firstHotspot + count;
-    }
-    if (!AppendFrame(viewer, std::move(picture))) return false;
+    if (!AppendFrame(viewer, PictureFrame(std::move(object), block))) return false;
 
     const auto shared = std::make_shared<const Bytes>(std::move(hotspots.data));
     int32_t position = block.position;
@@ -89,7 +84,7 @@ bool LayoutBitmapObject(Viewer& viewer, ByteSpan data, LayoutBlock& block) {
 void DrawBitmapFrame(Viewer& viewer, const FrameRecord& frame, int x, int y, bool invertOnly) {
     const RECT rect = RectAt(frame, x, y);
     if (!invertOnly) {
-        BitmapDraw(*frame.picture.bitmap, viewer, rect.left, rect.top, viewer.IsMarked(frame));
+        BitmapDraw(*frame.picture, viewer, rect.left, rect.top, viewer.IsMarked(frame));
     } else if (frame.isHotspot) {
         InvertRect(viewer.device.dc, &rect);
     }

@@ -1,6 +1,7 @@
 #include "viewer/frame/search_hits.h"
 
 #include <algorithm>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -83,6 +84,37 @@ void HitFreeObjectRects(FrameRecord& frame) {
     frame.hitRects.clear();
 }
 
+// The index of the first entry that does not lie before the FC.
+int HitFirstInFc(const HighlightArray& hits, const LayoutFcRecord& fc) {
+    const uint32_t start = FrameTextAddress(fc, 0);
+    return std::ranges::lower_bound(hits.entries, start, {}, &Highlight::position) -
+           hits.entries.begin();
+}
+
+// Entry `n`; null when it does not belong to the FC.
+const Highlight* HitNthInFc(const HighlightArray& hits, const LayoutFcRecord& fc, int n) {
+    const bool inFc = n < std::ssize(hits.entries) && FcHoldsAddress(fc, hits.entries[n].position);
+    return inFc ? &hits.entries[n] : nullptr;
+}
+
+void HitDrawRect(const Viewer& viewer, int x, int y, const RECT& rect) {
+    const HDC dc = viewer.device.dc;
+    const SavedDcState saved(dc);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    if (viewer.highlightBrush) SelectObject(dc, viewer.highlightBrush);
+    SetTextColor(dc, viewer.textColor);
+    SetBkColor(dc, viewer.backColor);
+    SetBkMode(dc, OPAQUE);
+    SetROP2(dc, viewer.highlightMode);
+    Rectangle(dc, x + rect.left, y + rect.top, x + rect.right, y + rect.bottom);
+}
+
+void HitInvertRect(const Viewer& viewer, int x, int y, RECT rect) {
+    OffsetRect(&rect, x, y);
+    rect.bottom -= kPenlessMargin;
+    InvertRect(viewer.device.dc, &rect);
+}
+
 }  // namespace
 
 int HitEntryCount(const Viewer& viewer) {
@@ -95,19 +127,17 @@ bool FcHoldsAddress(const LayoutFcRecord& fc, TextAddress address) {
            offset < int64_t{fc.CharBase()} + fc.charCount;
 }
 
-void HitComputeFrameRects(Viewer& viewer, LayoutFcRecord& fc) {
+void HitComputeFrameRects(Viewer& viewer, LayoutFcRecord& fc) try {
     if (!viewer.highlights) return;
-    const std::vector<Highlight>& entries = viewer.highlights->entries;
-    const uint32_t start = FrameTextAddress(fc, 0);
-    auto entry = std::ranges::lower_bound(entries, start, {}, &Highlight::position);
-    for (; entry != entries.end() && FcHoldsAddress(fc, entry->position); ++entry) {
-        const int32_t position = TextOffset(entry->position) - fc.CharBase();
-        std::vector<Piece> pieces = PiecesOf(viewer, fc, position, entry->length);
+    const HighlightArray& hits = *viewer.highlights;
+    for (int n = HitFirstInFc(hits, fc); const Highlight* hit = HitNthInFc(hits, fc, n); ++n) {
+        const int32_t position = TextOffset(hit->position) - fc.CharBase();
+        std::vector<Piece> pieces = PiecesOf(viewer, fc, position, hit->length);
         LevelRows(pieces);
-        for (const Piece& piece : pieces) {
-            piece.frame->hitRects.push_back({piece.rect, entry - entries.begin()});
-        }
+        for (const Piece& piece : pieces) piece.frame->hitRects.push_back({piece.rect, n});
     }
+} catch (const std::bad_alloc&) {
+    // The text is shown all the same, without the remaining marks.
 }
 
 void HitComputeRects(Viewer& viewer) {
@@ -123,25 +153,11 @@ void HitFreeRects(Viewer& viewer) {
 }
 
 void HitDrawObjectRects(Viewer& viewer, const FrameRecord& frame, int x, int y) {
-    if (viewer.flags.printing || frame.hitRects.empty() || frame.kind == FrameKind::kWindow) return;
-    const HDC dc = viewer.device.dc;
-    const SavedDcState saved(dc);
-    SelectObject(dc, GetStockObject(NULL_PEN));
-    if (viewer.highlightBrush) SelectObject(dc, viewer.highlightBrush);
-    SetTextColor(dc, viewer.textColor);
-    SetBkColor(dc, viewer.backColor);
-    SetBkMode(dc, OPAQUE);
-    SetROP2(dc, viewer.highlightMode);
-    for (const HitRect& hit : frame.hitRects) {
-        Rectangle(dc, x + hit.rect.left, y + hit.rect.top, x + hit.rect.right, y + hit.rect.bottom);
-    }
+    if (viewer.flags.printing || frame.kind == FrameKind::kWindow) return;
+    for (const HitRect& hit : frame.hitRects) HitDrawRect(viewer, x, y, hit.rect);
 }
 
 void HitInvertObjectRects(Viewer& viewer, const FrameRecord& frame, int x, int y) {
     if (viewer.flags.printing) return;
-    for (const HitRect& hit : frame.hitRects) {
-        const RECT rect{x + hit.rect.left, y + hit.rect.top, x + hit.rect.right,
-                        y + hit.rect.bottom - kPenlessMargin};
-        InvertRect(viewer.device.dc, &rect);
-    }
+    for (const HitRect& hit : frame.hitRects) HitInvertRect(viewer, x, y, hit.rect);
 }

@@ -122,5 +122,5 @@ void SelectionUnpaint(Viewer& viewer) {
 
 void SelectionRedrawRange(Viewer& viewer, TopicPosition a, TopicPosition b) {
     const TopicRange range{std::min(a, b), std::max(a, b)};
-    RedrawRange(viewer, range, viewer.selection && viewer.selection->Range().Contains(range.start));
+    RedrawRange(viewer, range, SelectionContains(viewer.selection, range.start));
 }

@@ -72,9 +72,7 @@ private:
         return x;
     }
 
-    Status ToPoint(POINT point) {
-        return SelectAtPoint(viewer_, SelectKind::kPoint, point, extend_);
-    }
+    Status ToPoint(POINT point) { return SelectAtPoint(viewer_, point, extend_); }
 
     Status ToPosition(FramePlace place, int32_t position, bool stickToNext) {
         SelectionUpdate(viewer_, place.fc->Address(), {position, position}, stickToNext, extend_);

@@ -23,8 +23,7 @@ int StyleOf(Viewer& viewer, const FrameRecord& frame) {
 }
 
 bool PointInSelection(const Viewer& viewer, const PointInfo& info) {
-    return viewer.selection &&
-           viewer.selection->Range().Contains({info.fcAddress, info.charOffset});
+    return SelectionContains(viewer.selection, {info.fcAddress, info.charOffset});
 }
 
 bool AskWindowAtPoint(const Viewer& viewer, const LayoutFcRecord& fc, const FrameRecord& frame,

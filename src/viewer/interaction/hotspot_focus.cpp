@@ -109,8 +109,7 @@ bool HotShowAll(Viewer& viewer, bool on) {
     DropFocus(viewer);
     if (viewer.showAllHotspots == on) return false;
 
-    // With the flag set, the painters would draw marked text anew in place of toggling its mark.
-    viewer.showAllHotspots = false;
+    viewer.showAllHotspots = on;
     for (LayoutFcRecord& fc : viewer.fcs) {
         for (int i = 0; i < std::ssize(fc.frames); ++i) {
             if (!HotIsVisible(viewer, {&fc, i})) continue;
@@ -119,6 +118,5 @@ bool HotShowAll(Viewer& viewer, bool on) {
             ToggleMark(viewer, {&fc, i});
         }
     }
-    viewer.showAllHotspots = on;
     return true;
 }

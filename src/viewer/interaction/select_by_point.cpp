@@ -61,42 +61,68 @@ std::optional<int32_t> CharUnder(Viewer& viewer, const Spot& spot, POINT point) 
     return FrameCharAtX(viewer, point.x, spot.fc, spot.frame, Rounding::kDown);
 }
 
-TextUnit ChooseInText(Viewer& viewer, SelectKind kind, const Spot& spot, POINT point) {
-    if (kind == SelectKind::kParagraph) return ParagraphAround(spot.fc, spot.frame);
-    const auto under = CharUnder(viewer, spot, point);
-    if (kind == SelectKind::kSentence)
-        return SentenceAround(spot.fc, under.value_or(spot.position));
-    return under ? WordAround(spot.fc, spot.frame, *under) : TextUnit{spot.position, spot.position};
+bool OnText(const Spot& spot) { return spot.frame.kind == FrameKind::kText; }
+
+bool OnRightHalf(const Viewer& viewer, const Spot& spot, POINT point) {
+    return point.x > viewer.ClientRect(spot.fc, spot.frame).left + spot.frame.width / 2;
 }
 
-// A picture or a window is a word by itself; otherwise the caret goes to its nearer side.
-std::optional<Choice> ChooseOnObject(const Viewer& viewer, SelectKind kind, const Spot& spot,
-                                     POINT point) {
+Choice NearerSide(const Viewer& viewer, const Spot& spot, POINT point) {
+    const bool rightHalf = OnRightHalf(viewer, spot, point);
+    const int32_t position = spot.frame.startPosition + rightHalf;
+    return {{position, position}, rightHalf};
+}
+
+// A picture or a window is a word by itself.
+std::optional<Choice> ChooseWord(Viewer& viewer, const Spot& spot, POINT point) {
     const FrameRecord& frame = spot.frame;
-    const bool rightHalf = point.x > viewer.ClientRect(spot.fc, frame).left + frame.width / 2;
-    if (kind != SelectKind::kWord) {
-        const int32_t position = frame.startPosition + rightHalf;
-        return Choice{{position, position}, rightHalf};
+    if (frame.kind == FrameKind::kPicture || frame.kind == FrameKind::kWindow) {
+        return Choice{{frame.startPosition, frame.lastPosition + 1},
+                      OnRightHalf(viewer, spot, point)};
     }
-    if (frame.kind != FrameKind::kPicture && frame.kind != FrameKind::kWindow) return std::nullopt;
-    return Choice{{frame.startPosition, frame.lastPosition + 1}, rightHalf};
+    if (!OnText(spot)) return std::nullopt;
+    const auto under = CharUnder(viewer, spot, point);
+    if (!under) return Choice{{spot.position, spot.position}};
+    return Choice{WordAround(spot.fc, frame, *under)};
 }
 
-std::optional<Choice> Choose(Viewer& viewer, SelectKind kind, const Spot& spot, POINT point) {
-    if (kind == SelectKind::kPoint) return Choice{{spot.position, spot.position}, spot.stickToNext};
-    if (spot.frame.kind == FrameKind::kText) return Choice{ChooseInText(viewer, kind, spot, point)};
-    return ChooseOnObject(viewer, kind, spot, point);
-}
-
-}  // namespace
-
-Status SelectAtPoint(Viewer& viewer, SelectKind kind, POINT point, bool extend) {
-    const auto spot = SelectionPositionAtPoint(viewer, point);
-    const auto choice = spot ? Choose(viewer, kind, *spot, point) : std::nullopt;
+// `choose` gives the Choice for a Spot, or nullopt when there is nothing to select.
+template <typename Choose>
+Status SelectChoice(Viewer& viewer, POINT point, bool extend, Choose choose) {
+    const std::optional<Spot> spot = SelectionPositionAtPoint(viewer, point);
+    const auto choice = spot ? std::optional<Choice>{choose(*spot)} : std::nullopt;
     if (choice) {
         SelectionUpdate(viewer, spot->fc.Address(), choice->unit, choice->stickToNext, extend);
     } else if (!extend) {
         SelectionClear(viewer);
     }
     return spot ? kOk : kErrNotFound;
+}
+
+}  // namespace
+
+Status SelectAtPoint(Viewer& viewer, POINT point, bool extend) {
+    return SelectChoice(viewer, point, extend, [](const Spot& spot) {
+        return Choice{{spot.position, spot.position}, spot.stickToNext};
+    });
+}
+
+Status SelectWordAtPoint(Viewer& viewer, POINT point, bool extend) {
+    return SelectChoice(viewer, point, extend,
+                        [&](const Spot& spot) { return ChooseWord(viewer, spot, point); });
+}
+
+Status SelectSentenceAtPoint(Viewer& viewer, POINT point, bool extend) {
+    return SelectChoice(viewer, point, extend, [&](const Spot& spot) {
+        if (!OnText(spot)) return NearerSide(viewer, spot, point);
+        const int32_t position = CharUnder(viewer, spot, point).value_or(spot.position);
+        return Choice{SentenceAround(spot.fc, position)};
+    });
+}
+
+Status SelectParagraphAtPoint(Viewer& viewer, POINT point, bool extend) {
+    return SelectChoice(viewer, point, extend, [&](const Spot& spot) {
+        if (!OnText(spot)) return NearerSide(viewer, spot, point);
+        return Choice{ParagraphAround(spot.fc, spot.frame)};
+    });
 }

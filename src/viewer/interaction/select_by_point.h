@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include "engine/common/status.h"
-#include "viewer/records/selection_steps.h"
 
 struct Viewer;
 
-// Selects the caret position, word, sentence or paragraph at the point, or extends the selection
+// Select the caret position, word, sentence or paragraph at the point, or extend the selection
 // over it. 1011 when no character is near; a selection that was not to be extended then ends.
-Status SelectAtPoint(Viewer& viewer, SelectKind kind, POINT point, bool extend);
+Status SelectAtPoint(Viewer& viewer, POINT point, bool extend);
+Status SelectWordAtPoint(Viewer& viewer, POINT point, bool extend);
+Status SelectSentenceAtPoint(Viewer& viewer, POINT point, bool extend);
+Status SelectParagraphAtPoint(Viewer& viewer, POINT point, bool extend);

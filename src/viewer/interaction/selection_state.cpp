@@ -65,7 +65,7 @@ void SelectionSetRange(Viewer& viewer, TopicPosition anchor, TopicPosition caret
     selection.caret = caret.offset;
 }
 
-TopicPosition SelectionAnchor(const SelectionRec& selection) {
+SelectionEnds SelectionGetRange(const SelectionRec& selection) {
     const TopicRange range = selection.Range();
-    return selection.CaretIsBeforeAnchor() ? range.end : range.start;
+    return {selection.CaretIsBeforeAnchor() ? range.end : range.start, selection.Caret()};
 }

@@ -22,5 +22,9 @@ void SelectAll(Viewer& viewer);
 // Sets both ends without drawing.
 void SelectionSetRange(Viewer& viewer, TopicPosition anchor, TopicPosition caret);
 
-// The end of the selected range at which the caret is not.
-TopicPosition SelectionAnchor(const SelectionRec& selection);
+struct SelectionEnds {
+    TopicPosition anchor;  // the end of the selected range at which the caret is not
+    TopicPosition caret;
+};
+
+SelectionEnds SelectionGetRange(const SelectionRec& selection);

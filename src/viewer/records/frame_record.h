@@ -53,14 +53,6 @@ struct FrameText {
     int fontId = 0;
 };
 
-struct FramePicture {
-    std::shared_ptr<BitmapObject> bitmap;
-    int32_t objectOffset = 0;     // of the picture object within the FC record
-    int fontId = 0;               // the font current where the picture stands lends its colours
-    int firstHotspot = kNoFrame;  // the picture's hotspot frames are [firstHotspot, endHotspot)
-    int endHotspot = kNoFrame;
-};
-
 struct FramePictureHotspot {
     uint8_t type = 0;  // a hotspot command byte
     uint8_t flags = 0;
@@ -104,7 +96,7 @@ struct FrameRecord {
 
     // Only the member that matches the kind is meaningful.
     FrameText text{};
-    FramePicture picture{};
+    std::shared_ptr<const BitmapObject> picture{};
     FramePictureHotspot pictureHotspot{};
     FrameBorder border{};
     EmbedWindowRec embed{};

@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 // A character of a topic: the record address of its FC and its position within that FC.
 struct TopicPosition {
@@ -47,3 +48,8 @@ struct SelectionRec {
                                      : TopicRange{{anchorFc, anchorStart}, Caret()};
     }
 };
+
+inline bool SelectionContains(const std::optional<SelectionRec>& selection,
+                              TopicPosition position) {
+    return selection && selection->Range().Contains(position);
+}

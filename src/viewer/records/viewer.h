@@ -94,7 +94,6 @@ struct Viewer {
     int zoom = kNormalZoom;
     COLORREF textColor = 0;
     COLORREF backColor = 0;
-    SIZE scrollBarSize{};
     std::optional<WrapShape> wrapShape;
 
     // Fonts; see font_layer.h.

@@ -1,5 +1,6 @@
 #include "viewer/tidewell/selection.h"
 
+#include <new>
 #include <utility>
 
 #include "viewer/interaction/caret.h"
@@ -12,22 +13,28 @@ namespace {
 // Runs `work` with the device context of a viewer that is laid out; gives its code, or the reason
 // why it could not run.
 template <typename Work>
-Status OnLayout(Viewer& viewer, Work work) {
+Status OnLayout(Viewer& viewer, Work work) try {
     if (!viewer.laidOut) return kErrNoLayout;
     Status error = kOk;
     const AcquiredDc dc(viewer, error);
     return dc ? work() : error;
+} catch (const std::bad_alloc&) {
+    return kErrOutOfMemory;
 }
 
 }  // namespace
 
 void ViewerSelectByMouse(Viewer& viewer, SelectKind kind, int x, int y, SelectPhase phase,
                          Status& error) {
+    const bool extend = phase != SelectPhase::kStart;
     error = OnLayout(viewer, [&] {
-        if (kind >= SelectKind::kPoint && kind <= SelectKind::kParagraph) {
-            return SelectAtPoint(viewer, kind, {x, y}, phase != SelectPhase::kStart);
+        switch (kind) {
+            case SelectKind::kPoint: return SelectAtPoint(viewer, {x, y}, extend);
+            case SelectKind::kWord: return SelectWordAtPoint(viewer, {x, y}, extend);
+            case SelectKind::kSentence: return SelectSentenceAtPoint(viewer, {x, y}, extend);
+            case SelectKind::kParagraph: return SelectParagraphAtPoint(viewer, {x, y}, extend);
+            case SelectKind::kAll: SelectAll(viewer); break;
         }
-        if (kind == SelectKind::kAll) SelectAll(viewer);
         return kOk;
     });
 }
@@ -59,11 +66,11 @@ Status ViewerSetSelection(Viewer& viewer, int32_t startFc, int32_t startOffset, 
 bool ViewerGetSelection(const Viewer& viewer, int32_t& startFc, int32_t& startOffset,
                         int32_t& endFc, int32_t& endOffset) {
     if (!viewer.selection) return false;
-    const TopicPosition anchor = SelectionAnchor(*viewer.selection);
+    const auto [anchor, caret] = SelectionGetRange(*viewer.selection);
     startFc = anchor.fc;
     startOffset = anchor.offset;
-    endFc = viewer.selection->caretFc;
-    endOffset = viewer.selection->caret;
+    endFc = caret.fc;
+    endOffset = caret.offset;
     return true;
 }
 

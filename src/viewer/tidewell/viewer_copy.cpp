@@ -1,5 +1,7 @@
 #include "viewer/tidewell/viewer_copy.h"
 
+#include <new>
+
 #include "viewer/output/copy_topic.h"
 #include "viewer/tidewell/selection.h"
 #include "viewer/tidewell/viewer_lifecycle.h"
@@ -18,7 +20,7 @@ ClipItemList ViewerCopyItems(Viewer& viewer, bool selectionOnly, UINT format, St
     return list;
 }
 
-HANDLE ViewerCopyAs(Viewer& viewer, bool selectionOnly, UINT format, Status& error) {
+HANDLE ViewerCopyAs(Viewer& viewer, bool selectionOnly, UINT format, Status& error) try {
     std::vector<ClipItem> items =
         ClipItemsTake(ViewerCopyItems(viewer, selectionOnly, format, error));
     HANDLE wanted = nullptr;
@@ -29,6 +31,9 @@ HANDLE ViewerCopyAs(Viewer& viewer, bool selectionOnly, UINT format, Status& err
     for (const ClipItem& item : items) ClipItemFree(item);
     if (!wanted && error == kOk) error = kErrNoTextToCopy;
     return wanted;
+} catch (const std::bad_alloc&) {
+    error = kErrOutOfMemory;
+    return nullptr;
 }
 
 HGLOBAL ViewerCopyTopicText(Viewer& viewer, Status& error) {

@@ -14,14 +14,13 @@ ViewerPtr ViewerCreate(TitleRecord* title, Status& error) {
 
     viewer->textColor = GetSysColor(COLOR_WINDOWTEXT);
     viewer->backColor = GetSysColor(COLOR_WINDOW);
-    viewer->scrollBarSize = {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
     // Callers ask for a region before they jump to one, so a new viewer must not deny having it.
     viewer->topic.header.nonScrollRegion = viewer->topic.header.scrollRegion = 0;
     if (title) ViewerBindTitle(*viewer, title, nullptr, error);
     return viewer;
 }
 
-ViewerPtr ViewerClone(const Viewer& viewer, Status& error) {
+ViewerPtr ViewerClone(const Viewer& viewer, Status& error) try {
     ViewerPtr clone = ViewerCreate(nullptr, error);
     if (!clone) return nullptr;
 
@@ -45,6 +44,9 @@ ViewerPtr ViewerClone(const Viewer& viewer, Status& error) {
                     .highlightEmbedded = viewer.flags.highlightEmbedded};
     ViewerSetEmbedAliases(*clone, viewer.classAliases, viewer.libraryAliases);
     return clone;
+} catch (const std::bad_alloc&) {
+    error = kErrOutOfMemory;
+    return nullptr;
 }
 
 void ViewerDestroy(Viewer* viewer) {
@@ -52,7 +54,7 @@ void ViewerDestroy(Viewer* viewer) {
     if (owned) FrameTerm(*owned);
 }
 
-bool ViewerBindTitle(Viewer& viewer, TitleRecord* title, const char* path, Status& error) {
+bool ViewerBindTitle(Viewer& viewer, TitleRecord* title, const char* path, Status& error) try {
     viewer.titlePath = path ? path : TitlePath(title);
     if (title) {
         viewer.title = title;
@@ -64,6 +66,9 @@ bool ViewerBindTitle(Viewer& viewer, TitleRecord* title, const char* path, Statu
     const bool bound = title && viewer.fileSys && viewer.fontTable;
     error = bound ? kOk : kErrNoTitle;
     return bound;
+} catch (const std::bad_alloc&) {
+    error = kErrOutOfMemory;
+    return false;
 }
 
 TitleRecord* ViewerGetTitle(const Viewer& viewer, std::string* path) {

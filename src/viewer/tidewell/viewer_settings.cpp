@@ -1,6 +1,7 @@
 #include "viewer/tidewell/viewer_settings.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "engine/title/font_table.h"
@@ -67,7 +68,7 @@ Viewer& ViewerSetLineClipping(Viewer& viewer, bool on) {
 
 void ViewerSetFlag2(Viewer& viewer, bool on) { viewer.flags.hostFlag = on; }
 
-bool ViewerSetWrapShape(Viewer& viewer, const WrapPolygon* polygon, Status& error) {
+bool ViewerSetWrapShape(Viewer& viewer, const WrapPolygon* polygon, Status& error) try {
     viewer.wrapShape.reset();
     error = kOk;
     if (!polygon) return true;
@@ -77,4 +78,7 @@ bool ViewerSetWrapShape(Viewer& viewer, const WrapPolygon* polygon, Status& erro
     }
     viewer.wrapShape = MakeWrapShape(polygon->bounds, polygon->points);
     return true;
+} catch (const std::bad_alloc&) {
+    error = kErrOutOfMemory;
+    return false;
 }

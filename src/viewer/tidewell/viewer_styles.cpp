@@ -28,7 +28,7 @@ std::optional<size_t> SelectStyle(const FontTable* table, int number, std::strin
     return error == kOk ? std::optional{index} : std::nullopt;
 }
 
-// As in drawing, a style's face index counts from 0, and 0 leaves the face as it is.
+// A style's face index counts from 0 like a format's, but 0 names no face: it overrides nothing.
 std::string FaceOf(const FontTable& table, const FontStyle& style) {
     const int face = style.format.faceIndex;
     const bool usesTable =

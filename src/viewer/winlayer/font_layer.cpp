@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "engine/title/font_table.h"
 #include "viewer/records/viewer.h"
@@ -78,7 +79,7 @@ int64_t MeasureByTable(const CurrentFont& font, std::string_view text, std::span
 
 }  // namespace
 
-bool FontSelect(Viewer& viewer, int fontId) {
+bool FontSelect(Viewer& viewer, int fontId) try {
     fontId = std::max(fontId, 0);
     if (fontId == viewer.font.id) return false;
     if (!viewer.fontTable || viewer.fontTable->formats.empty()) {
@@ -92,6 +93,9 @@ bool FontSelect(Viewer& viewer, int fontId) {
     SelectObject(viewer.device.dc, font->handle.get());
     viewer.font = Describe(viewer, *font);
     return true;
+} catch (const std::bad_alloc&) {
+    FontForget(viewer);
+    return false;
 }
 
 void FontForget(Viewer& viewer) {

@@ -161,4 +161,20 @@ TEST(PictureDrawing, CacheKeepsTheFiveUsedLast) {
     }
 }
 
+TEST(PictureDrawing, AnotherTitleShowsItsOwnPictureOfTheSameNumber) {
+    const auto titleIn = [](uint32_t color) {
+        TitleBuilder title;
+        title.AddTopic("One").Add(StorePicture(title, 1, {SolidDib(3, 3, color)}));
+        return title;
+    };
+    TestTitle blue(titleIn(0x0000FF));
+    ViewerWindow view(titleIn(0xFF0000));
+    view.Show();
+
+    Status error = kOk;
+    ASSERT_TRUE(ViewerBindTitle(view.Get(), blue.Get(), nullptr, error));
+    ASSERT_EQ(view.Show(), kOk);
+    EXPECT_EQ(view.Shown().Count(kBlue), 9);
+}
+
 }  // namespace
