@@ -25,6 +25,16 @@ std::string winkit::ComboBoxText(HWND combo, int line) {
     return LineText(combo, line, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
+winkit::DirectList::DirectList(HWND control) : list_(control) {
+    COMBOBOXINFO info{.cbSize = sizeof info};
+    if (GetComboBoxInfo(control, &info)) list_ = info.hwndList;
+}
+
+bool winkit::DirectList::Add(const std::string& text) const {
+    const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(list_, GWLP_WNDPROC));
+    return procedure && CallWindowProcA(procedure, list_, LB_ADDSTRING, 0, TextParam(text)) >= 0;
+}
+
 bool CListBox::Create(DWORD style, const RECT& rect, HWND parent, int id) {
     return CreateEx(0, "LISTBOX", "", style | WS_CHILD, rect, parent, id);
 }

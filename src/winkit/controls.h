@@ -16,6 +16,18 @@ namespace winkit {
 std::string ListBoxText(HWND list, int line);
 std::string ComboBoxText(HWND combo, int line);
 
+// Adds many lines to a list box, or to the list of a combo box, by calling its procedure. A sent
+// message would pass the thread's hooks, which costs many times more than storing the line.
+class DirectList {
+public:
+    explicit DirectList(HWND control);
+
+    bool Add(const std::string& text) const;
+
+private:
+    HWND list_;
+};
+
 // Holds back a control's painting while it is refilled, then repaints it once.
 class RedrawPause : Pinned {
 public:

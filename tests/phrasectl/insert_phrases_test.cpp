@@ -71,6 +71,10 @@ TEST_F(InsertPhrases, EachTypeOfSectionHasItsControlsAndPhrases) {
         EXPECT_EQ(winkit::WindowRect(Item(IDC_JOB_TITLE)).right == find.right, titles != found);
         EXPECT_EQ(ItemText(dialog, IDC_JOB_TITLE_LABEL), label);
         EXPECT_EQ(ListItems(Item(IDC_JOB_TITLE)), titles);
+        RECT open{};
+        SendMessageA(Item(IDC_JOB_TITLE), CB_GETDROPPEDCONTROLRECT, 0,
+                     reinterpret_cast<LPARAM>(&open));
+        EXPECT_GT(winkit::Height(open), 4 * winkit::Height(find));
     }
 }
 

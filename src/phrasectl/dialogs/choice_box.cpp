@@ -2,35 +2,18 @@
 
 #include <algorithm>
 
-namespace {
-
-// Hands lines straight to the list of a combo box. CB_ADDSTRING would send two messages for each,
-// and both would pass the thread's hooks, which costs many times more than storing the line.
-class DirectList {
-public:
-    explicit DirectList(HWND combo) {
-        COMBOBOXINFO info{.cbSize = sizeof info};
-        if (GetComboBoxInfo(combo, &info)) list_ = info.hwndList;
-        procedure_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(list_, GWLP_WNDPROC));
-    }
-
-    bool Add(const std::string& text) const {
-        const auto line = reinterpret_cast<LPARAM>(text.c_str());
-        return procedure_ && CallWindowProcA(procedure_, list_, LB_ADDSTRING, 0, line) >= 0;
-    }
-
-private:
-    HWND list_ = nullptr;
-    WNDPROC procedure_;
-};
-
-}  // namespace
+// A combo box takes its open height, which systems report differently, so that is set afresh.
+void ChoiceBox::Place(RECT rect) const {
+    constexpr int kOpenLines = 8;
+    rect.bottom += kOpenLines * Send(CB_GETITEMHEIGHT) + 2 * GetSystemMetrics(SM_CYEDGE);
+    Move(rect);
+}
 
 void ChoiceBox::Fill(const std::vector<Choice>& choices) {
     const winkit::RedrawPause pause(*this);
     ResetContent();
     numbers_.clear();
-    const DirectList list(Handle());
+    const winkit::DirectList list(Handle());
     for (const Choice& choice : choices)
         if (list.Add(choice.caption)) numbers_.push_back(choice.number);
 }

@@ -13,6 +13,9 @@ public:
         std::string caption;
     };
 
+    // Moves the closed box to `rect`, with room for several lines when it opens.
+    void Place(RECT rect) const;
+
     // Leaves nothing selected.
     void Fill(const std::vector<Choice>& choices);
 

@@ -40,7 +40,7 @@ protected:
 
     // A control's place in the dialog's client area.
     RECT ItemRect(int id) const;
-    void MoveItem(int id, RECT rect) const;
+    void MoveItem(int id, const RECT& rect) const;
 
     bool OnInitDialog() override;
     bool RouteMessage(winkit::MessageKey key) override;
@@ -103,7 +103,6 @@ private:
     CFindOccupationDlg findDialog_;
     RECT listRect_{};  // As the template has them.
     RECT jobTitleRect_{};
-    LONG droppedHeight_ = 0;
 
     // What the list is filled for. Choosing the same again does nothing.
     int section_ = kNone;

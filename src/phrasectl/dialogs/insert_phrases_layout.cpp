@@ -25,6 +25,7 @@ int ColumnWidth(const RECT& list) { return Width(list) * 5 / 16; }
 void CInsertPhrasesDlg::SkinControls() {
     SubSkinDialogControls(Handle(), 0, true);
     AttachPicturePanel(Item(IDC_PANEL), IDB_PANEL);
+    sections_.Place(ItemRect(IDC_SECTION));
 }
 
 void CInsertPhrasesDlg::PlaceWindow() {
@@ -40,15 +41,12 @@ RECT CInsertPhrasesDlg::ItemRect(int id) const { return winkit::RectInParent(Ite
 void CInsertPhrasesDlg::RememberTemplateLayout() {
     listRect_ = ItemRect(IDC_PHRASES);
     jobTitleRect_ = ItemRect(IDC_JOB_TITLE);
-    RECT dropped{};
-    jobTitles_.Send(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-    droppedHeight_ = dropped.bottom - jobTitles_.WindowRect().top;
 }
 
-// The height given to a combo box is that of the box with its list dropped.
-void CInsertPhrasesDlg::MoveItem(int id, RECT rect) const {
-    if (id == IDC_JOB_TITLE) rect.bottom = rect.top + droppedHeight_;
-    if (CSubPaint* skinned = SubPaintFromHandle(Item(id)))
+void CInsertPhrasesDlg::MoveItem(int id, const RECT& rect) const {
+    if (id == IDC_JOB_TITLE)
+        jobTitles_.Place(rect);
+    else if (CSubPaint* skinned = SubPaintFromHandle(Item(id)))
         skinned->Place(rect);
     else
         MoveWindow(Item(id), rect.left, rect.top, Width(rect), Height(rect), TRUE);
@@ -105,14 +103,13 @@ void CInsertPhrasesDlg::RecreateList() {
                         WS_BORDER | (columns ? kColumnsStyle : kRowsStyle);
     const RECT rect = phrases_.RectInParent();
     const HWND predecessor = GetWindow(phrases_.Handle(), GW_HWNDPREV);
-    const LRESULT font = sections_.Send(WM_GETFONT);  // The skin has enlarged it.
     const bool hadFocus = phrases_.HasFocus();
 
     phrases_.DestroyWindow();
     phrases_.SetSideBitmap(columns ? 0 : IDB_PHRASE_MARKER);
     if (!phrases_.Create(style, rect, Handle(), IDC_PHRASES)) return;
 
-    phrases_.Send(WM_SETFONT, font);
+    phrases_.Send(WM_SETFONT, sections_.Send(WM_GETFONT));  // The skin has chosen that one.
     if (columns) phrases_.Send(LB_SETCOLUMNWIDTH, ColumnWidth(rect));
     SetWindowPos(phrases_.Handle(), predecessor, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE);

@@ -34,9 +34,10 @@ void CTwoLineListBox::SetItems(const std::vector<std::string>& texts) {
     ResetContent();
     const winkit::WindowDc dc(Handle());
     const TwoLineRuler ruler(dc.Handle(), Item(kNoItem), ClientRect());
+    const winkit::DirectList list(Handle());
     for (const std::string& text : texts) {
         heightOfNewItem_ = ruler.HeightOf(text);
-        AddString(text);
+        list.Add(text);
     }
     heightOfNewItem_.reset();
 }
