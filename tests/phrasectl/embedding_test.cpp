@@ -4,8 +4,12 @@
 
 #include <olectl.h>
 
+#include <map>
+
 #include "control_fixture.h"
 #include "support/control_container.h"
+#include "winkit/gdi.h"
+#include "winkit/ole/com_object.h"
 #include "winkit/ole/ole_text.h"
 #include "winkit/window_query.h"
 
@@ -14,6 +18,27 @@ namespace {
 using Embedding = ControlFixture;
 
 constexpr RECT kPlace{20, 30, 140, 60};
+
+// Keeps its values as text, as a form file or a web page does.
+class PropertyBag final : public SimpleComObject<IPropertyBag> {
+public:
+    STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog*) override {
+        return StoreResult(value, Variant(values_[Narrow(name)]).Detach());
+    }
+    STDMETHODIMP Write(LPCOLESTR name, VARIANT* value) override {
+        values_[Narrow(name)] = std::to_string(value->lVal);
+        return S_OK;
+    }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+std::pair<LONG, LONG> ExtentOf(IUnknown* control) {
+    SIZEL size{};
+    QueryAs<IOleObject>(control)->GetExtent(DVASPECT_CONTENT, &size);
+    return {size.cx, size.cy};
+}
 
 TEST_F(Embedding, IsActivatedInPlaceAndTellsItsSite) {
     ControlContainer container(host_.Handle(), control_->Object(), kPlace);
@@ -62,32 +87,42 @@ TEST_F(Embedding, AContainerThatReflectsGetsTheButtonItself) {
     EXPECT_TRUE(InsertPhrasesWindow());
 }
 
-TEST_F(Embedding, ItsSizeSurvivesInAStreamAndInAStorage) {
+TEST_F(Embedding, ItsSizeSurvivesInAStreamAStorageAndAPropertyBag) {
+    IUnknown* const original = control_->Object();
     SIZEL size{1234, 567};
-    QueryAs<IOleObject>(control_->Object())->SetExtent(DVASPECT_CONTENT, &size);
-    const auto expectRestored = [&](auto persist, auto* medium, auto rewind) {
-        using Persist = std::remove_pointer_t<decltype(persist.Get())>;
-        ASSERT_EQ(persist->Save(medium, TRUE), S_OK);
-        EXPECT_EQ(persist->IsDirty(), S_FALSE);
-        rewind();
-        const ComPtr<IUnknown> copy = CreatePhraseObject(CLSID_ZEMOLE);
-        ASSERT_EQ(QueryAs<Persist>(copy.Get())->Load(medium), S_OK);
-        SIZEL restored{};
-        QueryAs<IOleObject>(copy.Get())->GetExtent(DVASPECT_CONTENT, &restored);
-        EXPECT_EQ(std::pair(restored.cx, restored.cy), std::pair(size.cx, size.cy));
-    };
+    QueryAs<IOleObject>(original)->SetExtent(DVASPECT_CONTENT, &size);
+    EXPECT_EQ(QueryAs<IPersistStreamInit>(original)->IsDirty(), S_OK);
 
-    const auto byStream = QueryAs<IPersistStreamInit>(control_->Object());
-    EXPECT_EQ(byStream->IsDirty(), S_OK);
     ComPtr<IStream> stream;
-    CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive());
-    expectRestored(byStream, stream.Get(), [&] { stream->Seek({}, STREAM_SEEK_SET, nullptr); });
-    EXPECT_EQ(byStream->Load(stream.Get()), STG_E_READFAULT);
-
     ComPtr<IStorage> storage;
+    const auto bag = MakeCom<PropertyBag>();
+    CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive());
     StgCreateDocfile(nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_DELETEONRELEASE, 0,
                      storage.Receive());
-    expectRestored(QueryAs<IPersistStorage>(control_->Object()), storage.Get(), [] {});
+    QueryAs<IPersistStreamInit>(original)->Save(stream.Get(), TRUE);
+    EXPECT_EQ(QueryAs<IPersistStreamInit>(original)->IsDirty(), S_FALSE);
+    QueryAs<IPersistStorage>(original)->Save(storage.Get(), TRUE);
+    QueryAs<IPersistPropertyBag>(original)->Save(bag.Get(), TRUE, TRUE);
+
+    ComPtr<IUnknown> copies[3];
+    for (ComPtr<IUnknown>& copy : copies) copy = CreatePhraseObject(CLSID_ZEMOLE);
+    EXPECT_EQ(QueryAs<IPersistStreamInit>(copies[0].Get())->Load(stream.Get()), STG_E_READFAULT);
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    QueryAs<IPersistStreamInit>(copies[0].Get())->Load(stream.Get());
+    QueryAs<IPersistStorage>(copies[1].Get())->Load(storage.Get());
+    QueryAs<IPersistPropertyBag>(copies[2].Get())->Load(bag.Get(), nullptr);
+    for (const ComPtr<IUnknown>& copy : copies)
+        EXPECT_EQ(ExtentOf(copy.Get()), std::pair(size.cx, size.cy));
+}
+
+TEST_F(Embedding, DrawsAButtonForAContainerThatGivesItNoWindow) {
+    const winkit::ClientDc screen(nullptr);
+    const winkit::Bitmap picture(screen.Handle(), 200, 100);
+    const winkit::MemoryDc dc(screen.Handle(), picture.Handle());
+    winkit::FillSolid(dc.Handle(), {0, 0, 200, 100}, RGB(255, 0, 0));
+    EXPECT_EQ(OleDraw(control_->Object(), DVASPECT_CONTENT, dc.Handle(), &kPlace), S_OK);
+    EXPECT_EQ(GetPixel(dc.Handle(), kPlace.left + 9, kPlace.top + 9), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(GetPixel(dc.Handle(), kPlace.right, kPlace.top + 9), RGB(255, 0, 0));
 }
 
 // Registered for the length of a test, so that the system can create its classes.

@@ -1,0 +1,186 @@
+// The built control preparing tables, and meeting missing or damaged ones.
+
+#include "control_fixture.h"
+#include "dbase/db_error.h"
+#include "phrasectl/data/cipher.h"
+
+namespace {
+
+using Boxes = std::vector<ShownBox>;
+
+const std::string kErrorText = "The phrase database cannot be read.";
+
+class Database : public ControlFixture {
+protected:
+    bool Encrypt(const std::string& table) {
+        return control_->Ask(DISPID_ZEMOLE_ENCRYPTDATABASE, table);
+    }
+    std::string Path(const std::string& name) const { return folder_.Path() + name; }
+
+    // Opens the dialog with a further section, whose phrases are in `table`.
+    void AddSectionOn(const std::string& table) {
+        folder_.AddSection({.location = sample::kCount, .key = "KEY", .table = table}).Write();
+        control_->Open();
+    }
+};
+
+// Runs `act` for the first message that is let through.
+class Interruption {
+public:
+    explicit Interruption(std::function<void()> act) {
+        PumpMessages();
+        act_ = std::move(act);
+        PostMessageA(nullptr, WM_APP, 0, 0);
+    }
+    ~Interruption() { UnhookWindowsHookEx(hook_); }
+
+private:
+    static LRESULT CALLBACK OnMessageTaken(int, WPARAM, LPARAM) {
+        if (act_) std::exchange(act_, nullptr)();
+        return 0;
+    }
+
+    static inline std::function<void()> act_;
+    HHOOK hook_ = SetWindowsHookExA(WH_GETMESSAGE, OnMessageTaken, nullptr, GetCurrentThreadId());
+};
+
+TEST_F(Database, AMissingOrDamagedMenuTableGivesOneMessageAndLeavesTheControlUsable) {
+    control_->SetContext(102);
+    ASSERT_TRUE(control_->Open());
+    for (const char* table : {"ZemDat01.dbf", "ZemDat02.dbf", "ZemDat03.dbf"}) {
+        Click(IDOK);
+        const std::string message = kErrorText + "\r\n" + Path(table);
+        WriteWholeFile(Path(table), AsBytes("not a table"));
+        EXPECT_FALSE(control_->Run(ZEMOLE_RUN_MODELESS));
+        DeleteFileA(Path(table).c_str());
+        EXPECT_FALSE(control_->Run(ZEMOLE_RUN_INSERT_ALL));
+        EXPECT_EQ(user_.TakeBoxes(),
+                  (Boxes{{"ZEMOLE", message + "\r\n" + DbErrorText(DbError::kDamagedTable)},
+                         {"ZEMOLE", message}}));
+
+        folder_.Write();
+        ASSERT_TRUE(control_->Open());
+        EXPECT_EQ(Phrases().size(), 2u);
+    }
+}
+
+TEST_F(Database, AMissingTableIsReportedEvenBeforeInitFL) {
+    control_ = nullptr;
+    PhraseControl unstarted;
+    unstarted.Ask(DISPID_ZEMOLE_SETZEMDIRECTORY, std::string("C:\\nowhere"));
+    EXPECT_FALSE(unstarted.Run(ZEMOLE_RUN_MODELESS));
+    EXPECT_EQ(user_.TakeBoxes(),
+              (Boxes{{"ZEMOLE", "Could not open Wordloom database\r\nC:\\nowhere\\ZemDat01.dbf"}}));
+}
+
+TEST_F(Database, AMissingPhraseTableLeavesTheDialogUsable) {
+    AddSectionOn("Missing");
+    Choose(IDC_SECTION, sample::kCount);
+    EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", kErrorText}}));
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_INSERT)));
+    Choose(IDC_SECTION, sample::kSkills);
+    Click(IDC_INSERT);
+    Click(IDOK);
+    EXPECT_EQ(control_->TakeEvents().size(), 1u);
+}
+
+TEST_F(Database, EncryptDatabaseEnciphersEachTimeItIsCalled) {
+    folder_.WritePlainTable("T", {"Some phrase"});
+    folder_.WritePlainTable("Empty", {});
+    EXPECT_TRUE(Encrypt("T") && Encrypt("T") && Encrypt("Empty"));
+    EXPECT_EQ(StoredPhrases(Path("T")),
+              Texts{PhraseCipherEncode(PhraseCipherEncode("Some phrase"))});
+    EXPECT_EQ(VisibleTopWindows(), std::vector{host_.Handle()});
+}
+
+TEST_F(Database, AFailedEnciphermentChangesNothing) {
+    folder_.WritePlainTable("Cut", {"Sound phrase", std::string(900, 'x')});
+    Bytes memos = ReadWholeFile(Path("Cut.dbt"));
+    memos.resize(memos.size() - 600);
+    WriteWholeFile(Path("Cut.dbt"), memos);
+    folder_.WritePlainTable("Locked", {"Sound phrase"});
+    const HANDLE reader = CreateFileA(Path("Locked.dbf").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    const Texts files = ListFolder(folder_.Path());
+
+    for (const char* table : {"Missing", "ZemDat01", "Cut", "Locked"}) {
+        EXPECT_FALSE(Encrypt(table)) << table;
+        EXPECT_EQ(user_.TakeBoxes().size(), 1u) << table;
+    }
+    CloseHandle(reader);
+    EXPECT_EQ(ReadWholeFile(Path("Cut.dbt")), memos);
+    EXPECT_EQ(StoredPhrases(Path("Locked")), Texts{"Sound phrase"});
+    EXPECT_EQ(ListFolder(folder_.Path()), files);
+}
+
+TEST_F(Database, APlainTableIsPreparedOnFirstUseOnly) {
+    folder_.WritePlainTable("New__", {"Fresh"});
+    AddSectionOn("New");
+    Choose(IDC_SECTION, sample::kCount);
+    EXPECT_EQ(Phrases(), Texts{"Fresh"});
+    EXPECT_EQ(StoredPhrases(Path("New")), Texts{PhraseCipherEncode("Fresh")});
+    EXPECT_EQ(GetActiveWindow(), InsertPhrasesWindow());
+
+    Click(IDOK);
+    folder_.WritePlainTable("New__", {"Changed"});
+    control_->Open();
+    EXPECT_EQ(Phrases(), Texts{"Fresh"});
+}
+
+TEST_F(Database, AFailedCopyLeavesTheTableUnprepared) {
+    folder_.WritePlainTable("New__", {"Fresh"});
+    AddSectionOn("New");
+    const Texts files = ListFolder(folder_.Path());
+    const HANDLE lock =
+        CreateFileA(Path("New__.dbt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    Choose(IDC_SECTION, sample::kCount);
+    CloseHandle(lock);
+    EXPECT_EQ(
+        user_.TakeBoxes(),
+        (Boxes{{"Could not issue shell command", Path("New__.dbt") + "\r\n" + Path("New.dbt")},
+               {"ZEMOLE", kErrorText}}));
+    EXPECT_EQ(ListFolder(folder_.Path()), files);
+}
+
+TEST_F(Database, ARowCannotMakeUsWriteOutsideTheFolder) {
+    folder_.WritePlainTable("Outside__", {"Fresh"});
+    const std::string inner = Path("inner\\");
+    CreateDirectoryA(inner.c_str(), nullptr);
+    folder_.AddSection({.key = "KEY", .table = "..\\Outside"}).Write();
+    for (const char* file : {"ZemDat01.dbf", "ZemDat01.dbt", "ZemDat02.dbf", "ZemDat03.dbf"})
+        MoveFileA(Path(file).c_str(), (inner + file).c_str());
+    const Texts files = ListFolder(folder_.Path());
+
+    control_->Start(inner);
+    ASSERT_TRUE(control_->Open());
+    EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", kErrorText}}));
+    EXPECT_EQ(ListFolder(folder_.Path()), files);
+}
+
+TEST_F(Database, AChoiceMadeDuringAPreparationIsListedAfterIt) {
+    folder_.WritePlainTable("New__", Texts(20, "Fresh"));
+    AddSectionOn("New");
+    const Interruption interruption([&] {
+        EXPECT_TRUE(StoredPhrases(Path("New")).empty());
+        Choose(IDC_SECTION, sample::kLanguages);
+        EXPECT_EQ(Phrases(), Texts{});
+    });
+    Choose(IDC_SECTION, sample::kCount);
+    EXPECT_EQ(Phrases(), (Texts{"Dutch", "French", "Welsh"}));
+    EXPECT_EQ(StoredPhrases(Path("New")).size(), 20u);
+}
+
+TEST_F(Database, APreparationOutlastsTheDialogAndTheHostsReference) {
+    folder_.WritePlainTable("New__", Texts(20, "Fresh"));
+    AddSectionOn("New");
+    const Interruption interruption([&] {
+        DestroyWindow(InsertPhrasesWindow());
+        EXPECT_FALSE(control_->SetContext(2));
+        control_->Release();
+    });
+    Choose(IDC_SECTION, sample::kCount);
+    EXPECT_TRUE(PumpUntil(AllObjectsAreGone));
+    EXPECT_EQ(StoredPhrases(Path("New")), Texts(20, PhraseCipherEncode("Fresh")));
+}
+
+}  // namespace
