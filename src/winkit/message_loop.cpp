@@ -35,8 +35,10 @@ bool PumpOneMessage() {
     return true;
 }
 
-void PumpPendingMessages() {
-    while (PumpOneMessage()) continue;
+bool PumpPendingMessages() {
+    bool any = false;
+    while (PumpOneMessage()) any = true;
+    return any;
 }
 
 void Retire(std::shared_ptr<CWnd> object) {

@@ -14,9 +14,10 @@ namespace winkit {
 bool PreTranslate(MSG& message);
 
 // Dispatches the messages that are waiting, without waiting for more. Any handler of the thread may
-// run meanwhile. A request to quit is left in the queue for the host's loop.
-void PumpPendingMessages();
-// The same for the first of them alone; false when there was none to dispatch.
+// run meanwhile. A request to quit is left in the queue for the host's loop. False when there was
+// none to dispatch.
+bool PumpPendingMessages();
+// The same for the first of them alone.
 bool PumpOneMessage();
 
 // Lets go of a window object that a running handler may still be using, its own or a member's: at

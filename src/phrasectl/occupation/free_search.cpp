@@ -101,10 +101,10 @@ void CTWFreeSearch::FetchSearchResults() {
     const ViewerPtr viewer = ViewerCreate(title_.get(), error);
     if (!viewer) return;
     for (int i = 0; i < std::ssize(results_); ++i) {
-        if (i % kResultsBetweenPumps == 0) winkit::PumpPendingMessages();
+        if (i % kResultsBetweenPumps == 0 && winkit::PumpPendingMessages())
+            winkit::WaitCursor::Restore();
         results_[i] = ReadResult(title_.get(), *viewer, ViewerGroupTopic(group_.get(), i));
     }
-    winkit::WaitCursor::Restore();
 }
 
 int CTWFreeSearch::SearchPerWord(const std::string& query, bool allWords) {

@@ -47,9 +47,7 @@ void CSearchProgressDlg::StepTo(int step) {
     else if (phase_ == Phase::kFirst && step > total_ / 2)
         EnterPhase(Phase::kSecond);
 
-    if (!PumpsAt(step)) return;
-    winkit::PumpPendingMessages();
-    winkit::WaitCursor::Restore();
+    if (PumpsAt(step) && winkit::PumpPendingMessages()) winkit::WaitCursor::Restore();
 }
 
 bool CSearchProgressDlg::OnInitDialog() {

@@ -67,6 +67,9 @@ TEST_F(DuringSearch, TheProgressWindowRunsInFrontOfTheDisabledDialog) {
         ASSERT_TRUE(progress);
         EXPECT_EQ(ItemText(progress, IDC_SEARCH_STATUS), "Grouping the job titles...");
         EXPECT_EQ(SendDlgItemMessageA(progress, IDC_PROGRESS_BAR, PBM_GETRANGE, FALSE, 0), 62);
+        const HWND picture = GetDlgItem(progress, IDC_SEARCH_ANIMATION);
+        const auto frame = ClientPixels(picture);
+        EXPECT_TRUE(PumpUntil([&] { return ClientPixels(picture) != frame; })) << "a still picture";
     });
     Find("bread");
     EXPECT_TRUE(watcher.happened);

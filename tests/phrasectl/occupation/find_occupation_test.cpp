@@ -90,6 +90,19 @@ TEST_F(FindOccupation, OpensFromTheLastJobTitleEachTimeItIsChosen) {
     EXPECT_EQ(JobTitles(), (Texts{"Baker", "Cook"}));
 }
 
+TEST_F(FindOccupation, ServesTheModalDialogToo) {
+    Click(IDOK);
+    user_.When("Insert Phrases", [&](HWND) {
+        EXPECT_EQ(Find("leads"), Texts{"Principal"});
+        Choose(IDC_JOB_TITLE, 0);
+        Click(IDC_INSERT);
+    });
+    EXPECT_TRUE(control_->Run(ZEMOLE_RUN_INSERT_ALL));
+    const Texts events = control_->TakeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_TRUE(events.back().starts_with("InsertString(Ran a school.")) << events.back();
+}
+
 TEST_F(FindOccupation, PreparesAnOccupationTableThatIsOnlyThereInPlainForm) {
     const std::string table = folder_.Path() + kOccupationTable;
     for (const std::string extension : {".dbf", ".dbt"})
