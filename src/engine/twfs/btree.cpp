@@ -73,7 +73,11 @@ BTreePtr BtCreate(std::string_view name, const BtParams& params) {
     return FsFail(status, nullptr);
 }
 
-Status BtClose(BTreePtr tree) { return tree ? Close(tree.release()) : FsSetError(kFsBadArgument); }
+Status BtClose(BTreePtr tree) { return BtCloseEx(tree, /*free=*/true); }
+
+Status BtCloseEx(BTreePtr& tree, bool free) {
+    return tree && free ? Close(tree.release()) : BtCommit(tree.get());
+}
 
 Status BtCommit(BTree* tree) {
     if (!tree) return FsSetError(kFsBadArgument);

@@ -58,9 +58,11 @@ struct BtParams {
 BTreePtr BtOpen(std::string_view name, FileSys& store, uint8_t flags, BtContext context = {});
 BTreePtr BtCreate(std::string_view name, const BtParams& params);
 
-// Both store the changes in the tree's store; BtCommit keeps the tree open.
+// These store the changes in the tree's store. BtCommit keeps the tree open, and so does BtCloseEx
+// unless `free` is set.
 Status BtClose(BTreePtr tree);
 Status BtCommit(BTree* tree);
+Status BtCloseEx(BTreePtr& tree, bool free);
 
 // Writes changed blocks to the tree's file, without storing it, and frees the block cache.
 Status BtFlush(BTree* tree);

@@ -103,6 +103,9 @@ Status FsWriteWholeFile(FileSys& store, std::string_view name, ByteSpan data,
 Status FsCloseFile(FsFilePtr file, int32_t headerSize = 0);
 Status FsFlushFile(FsFile& file, int32_t headerSize = 0);
 
+// A flush that also closes the file, leaving `file` null, when `free` is set or storing fails.
+Status FsCloseFileEx(FsFilePtr& file, bool free, int32_t headerSize = 0);
+
 // Closes without storing.
 Status FsAbandonFile(FsFilePtr file);
 

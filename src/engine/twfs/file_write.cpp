@@ -95,7 +95,14 @@ Status FsWriteWholeFile(FileSys& store, std::string_view name, ByteSpan data, ui
 }
 
 Status FsCloseFile(FsFilePtr file, int32_t headerSize) {
-    return file ? FsFlushFile(*Retire(file.release()), headerSize) : FsSetError(kFsBadArgument);
+    return FsCloseFileEx(file, /*free=*/true, headerSize);
+}
+
+Status FsCloseFileEx(FsFilePtr& file, bool free, int32_t headerSize) {
+    if (!file) return FsSetError(kFsBadArgument);
+    const Status status = FsFlushFile(*file, headerSize);
+    if (free || status != kOk) Retire(file.release());
+    return status;
 }
 
 Status FsFlushFile(FsFile& file, int32_t headerSize) {

@@ -75,6 +75,19 @@ TEST(Lz, ThePollCallbackCancels) {
     LzSetPollCallback(nullptr);
 }
 
+TEST(Lz, TheOtherCallbacksFollowACompression) {
+    static std::string log;
+    log.clear();
+    LzSetStartCallback([](int32_t argument) { log += std::to_string(argument) + '|'; });
+    LzSetStatusCallback([](const char* text) { log += text; });
+    LzSetEndCallback([](size_t lastFlag) { log += '|' + std::to_string(lastFlag); });
+    LzCompress(AsBytes("ten bytes."));
+    EXPECT_EQ(log, "10|Large Compressing . . . |9");
+    LzSetStartCallback(nullptr);
+    LzSetStatusCallback(nullptr);
+    LzSetEndCallback(nullptr);
+}
+
 using LzCheckpoints = StoreFixture;
 
 TEST_F(LzCheckpoints, APatchChangesItsOwnBytesAndNoOthers) {

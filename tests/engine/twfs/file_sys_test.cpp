@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/os/write_fault.h"
 #include "engine/twfs/store_fixture.h"
 
 namespace {
@@ -118,6 +119,20 @@ TEST_F(Store, RefusesToWriteWhatIsReadOnly) {
     EXPECT_EQ(FsWriteWholeFile(*store, "new", {}), kFsAccessDenied);
     EXPECT_EQ(FsUnlinkFile(*store, "plain"), kFsAccessDenied);
     EXPECT_EQ(FsRenameFile(*store, "plain", "new"), kFsAccessDenied);
+}
+
+TEST_F(Store, AFileStaysOpenAfterBeingStoredUnlessThatFailed) {
+    FsFilePtr file = FsCreateFile(*store, "file");
+    FsWriteFile(*file, AsBytes("ab"));
+    ASSERT_EQ(FsCloseFileEx(file, /*free=*/false), kOk);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(Get("file"), "ab");
+
+    FsWriteFile(*file, AsBytes("cd"));
+    const WriteFault fault(1);
+    EXPECT_EQ(FsCloseFileEx(file, /*free=*/false), kFsDiskFull);
+    EXPECT_FALSE(file);
+    EXPECT_EQ(Get("file"), "ab");
 }
 
 TEST_F(Store, GrowingFillsWithZeros) {
