@@ -1,9 +1,9 @@
 // Our search against SQLite's FTS5, over the same English text: from the text of a query to the
 // list of matching topics.
 //
-// Both indexes hold every word. The ratio is for queries without stop words ("the", "of"). Queries
-// with them are timed too, as our worst case: FTS5 hops over a topic's word positions, where our
-// format has to be decoded bit by bit.
+// Both indexes hold every word. There are two sets of queries, without and with stop words ("the",
+// "of"), and the ratio is that of the set in which we do worse. Both engines have answered each
+// query before it is timed, so FTS5 has its pages cached and we have our waypoints.
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -228,9 +228,11 @@ void Run() {
     PrintRow("index size, FTS5", std::filesystem::file_size(folder.File("theirs.db")) / kMegabyte,
              "MB");
 
-    PrintRatio("search-vs-fts5", Compare(usual, ours, theirs));
-
-    PrintRow("geometric mean with stop words", Compare(worst, ours, theirs), "");
+    const double without = Compare(usual, ours, theirs);
+    PrintRow("geometric mean without stop words", without, "");
+    const double with = Compare(worst, ours, theirs);
+    PrintRow("geometric mean with stop words", with, "");
+    PrintRatio("search-vs-fts5", std::max(without, with));
 }
 
 const Benchmark benchmark("search-vs-fts5", Run);

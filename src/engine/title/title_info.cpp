@@ -52,15 +52,16 @@ intptr_t CopyOperator(const OpTable& table, size_t number, std::span<char> buffe
     return CopyText(std::to_string(static_cast<unsigned>(entry.code)) + ' ' + entry.name, buffer);
 }
 
-std::optional<std::string_view> FindRecord(const SystemFile& system, int32_t tag,
-                                           int32_t argument) {
+std::optional<std::string_view> TitleFindSystemRecord(const SystemFile& system, int32_t tag,
+                                                      int32_t argument) {
     const std::vector<ByteSpan> records = system.Find(tag);
     if (Occurrence(argument) >= records.size()) return std::nullopt;
     return AsText(records[Occurrence(argument)]);
 }
 
 intptr_t CopyFixedRecord(const SystemFile& system, int32_t argument, std::span<char> buffer) {
-    const std::optional<std::string_view> found = FindRecord(system, kTagFixedRecord, argument);
+    const std::optional<std::string_view> found =
+        TitleFindSystemRecord(system, kTagFixedRecord, argument);
     if (!found) return 0;
     std::string record(*found);
     record.resize(kFixedRecordSize);
@@ -70,7 +71,7 @@ intptr_t CopyFixedRecord(const SystemFile& system, int32_t argument, std::span<c
 
 intptr_t CopyRecord(const SystemFile& system, int32_t tag, int32_t argument,
                     std::span<char> buffer) {
-    const std::optional<std::string_view> record = FindRecord(system, tag, argument);
+    const std::optional<std::string_view> record = TitleFindSystemRecord(system, tag, argument);
     if (!record) return kFailed;
     CopyText(*record, AtMost(buffer, BufferSize(argument)));
     const bool isText = tag == kTagFirstText || tag == kTagSecondText;

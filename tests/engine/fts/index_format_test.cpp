@@ -143,6 +143,43 @@ TEST(IndexFormat, TheAbortCallbackEndsASearchWithOrWithoutItsResult) {
     EXPECT_EQ(index.error.code, kOk);
 }
 
+// A word in each of many topics, whose lengths change in runs that cross the waypoints.
+TEST(IndexFormat, LaterSearchesJumpThroughAFrequentWordAndFindTheSame) {
+    constexpr int32_t kTopics = 12'000;
+    const auto lengthIn = [](int32_t topic) { return static_cast<uint8_t>(1 + topic / 13 % 5); };
+    // Around a waypoint, at the start of the entry and at its end.
+    const TopicNumbers rare = {0, 7, 8, 15, 5'000, 5'023, kTopics - 1};
+    for (const uint16_t version : {7, 8}) {
+        IndexWriter writer({.version = version});
+        for (int32_t topic = 0; topic < kTopics; ++topic) {
+            for (const uint32_t offset : {0, 10})
+                writer.AddWord(topic, "the", lengthIn(topic), {.offset = offset + topic});
+        }
+        for (const int32_t topic : rare) writer.AddText(topic, "end", {.offset = 20'000});
+        writer.AddText(15, "thy", {.offset = 30'000});
+        ReadWatch watch;
+        TestIndex index(writer.Build(), ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+
+        // The first search leaves off early, so that the next one has to go on from there.
+        EXPECT_EQ(index.Topics("thy AND the"), TopicNumbers{15});
+        std::vector<int> reads;
+        for (int round = 0; round < 2; ++round) {
+            watch = {};
+            const HitListPtr list = index.Search("\"the end\"");
+            reads.push_back(watch.reads);
+            ASSERT_EQ(TopicsOf(list.get()), rare);
+            for (uint32_t hit = 0; hit < rare.size(); ++hit) {
+                EXPECT_EQ(OccurrencesOf(list.get(), hit),
+                          (Hits{{rare[hit] + 10u, lengthIn(rare[hit])}, {20'000, 3}}));
+            }
+        }
+        EXPECT_LT(reads[1], reads[0] / 2);
+        // These must get past the end of the long entry, to the one behind it.
+        EXPECT_EQ(index.Topics("end AND t?y"), TopicNumbers{15});
+        EXPECT_EQ(OccurrencesOf(index.Search("end AND th*").get(), 3).size(), 4u);
+    }
+}
+
 // Codes of every length: within one 64-bit load, just beyond it, and far beyond it.
 TEST(IndexFormat, OffsetsOfEveryWidthSurviveTheirCoder) {
     using Kind = Coder::Kind;

@@ -46,6 +46,14 @@ Bytes Seed(const IndexOptions& options, int32_t lastTopic = 2) {
     return Shrink(writer.Build());
 }
 
+// Entries long enough to be given waypoints.
+Bytes FrequentWordsSeed() {
+    IndexWriter writer({.version = 7});
+    for (int32_t topic = 0; topic < 260; ++topic)
+        writer.AddText(topic, topic % 100 ? "a" : "a b c");
+    return Shrink(writer.Build());
+}
+
 void ReadHits(HitListPtr list) {
     constexpr int32_t kHitsRead = 20;
     const HilitePtr hits = HiliteCreate(std::move(list));
@@ -61,7 +69,7 @@ std::vector<Bytes> FuzzSeeds() {
     constexpr uint8_t kEverything =
         kIndexFields | kIndexWordNumbers | kIndexOffsets | kIndexLengths;
     constexpr int32_t kCrossesALeafInUnary = 33'000;
-    return {Seed({}),
+    return {Seed({}), FrequentWordsSeed(),
             Seed({.version = 7, .contents = kEverything, .weighted = true, .maxEntriesPerNode = 2}),
             Seed({.contents = kIndexLengths,
                   .coders = {},

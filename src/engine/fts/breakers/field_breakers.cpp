@@ -22,7 +22,9 @@ public:
     size_t Position() const { return position_; }
     bool AtEnd() const { return position_ == text_.size(); }
     bool AtDigit() const { return !AtEnd() && IsAsciiDigit(text_[position_]); }
-    bool AtTokenEnd() const { return AtEnd() || At(kBlanks); }
+    bool At(std::string_view characters) const {
+        return !AtEnd() && characters.find(text_[position_]) != characters.npos;
+    }
     char Take() { return text_[position_++]; }
 
     // Passes the next character if it is one of these.
@@ -32,29 +34,28 @@ public:
         return true;
     }
 
-    void SkipBlanks() {
-        while (Accept(kBlanks)) {
-        }
-    }
-
     // Passes a sign if there is one; true for a minus.
     bool AcceptSign() { return !Accept("+") && Accept("-"); }
 
-    // A run of digits. One that is too large gives the largest value, which no field accepts.
-    uint32_t Unsigned() {
-        uint64_t value = 0;
-        while (AtDigit()) value = std::min<uint64_t>(value * 10 + (Take() - '0'), UINT32_MAX);
-        return static_cast<uint32_t>(value);
-    }
-
 private:
-    bool At(std::string_view characters) const {
-        return !AtEnd() && characters.find(text_[position_]) != characters.npos;
-    }
-
     std::string_view text_;
     size_t position_ = 0;
 };
+
+bool BreakIsTokenEnd(const Scanner& in) { return in.AtEnd() || in.At(kBlanks); }
+
+void BreakSkipBlanks(Scanner& in) {
+    while (in.At(kBlanks)) in.Take();
+}
+
+// A run of digits. One that is too large gives the largest value, which no field accepts.
+uint32_t BreakParseUnsigned(Scanner& in) {
+    uint64_t value = 0;
+    while (in.AtDigit()) value = std::min<uint64_t>(value * 10 + (in.Take() - '0'), UINT32_MAX);
+    return static_cast<uint32_t>(value);
+}
+
+bool BreakFindStar(std::string_view text) { return text.find('*') != text.npos; }
 
 // Reads one value and makes its key.
 using ValueParser = Status (*)(Scanner& in, std::string& key);
@@ -74,7 +75,7 @@ std::vector<uint32_t> BreakParseFields(Scanner& in, size_t limit) {
     std::vector<uint32_t> fields;
     do {
         if (!in.AtDigit()) return {};
-        fields.push_back(in.Unsigned());
+        fields.push_back(BreakParseUnsigned(in));
     } while (fields.size() < limit && in.Accept("/:"));
     return fields;
 }
@@ -95,9 +96,9 @@ Status ParseNumber(Scanner& in, std::string& key) {
     }
     if (in.Accept("Ee")) {
         const int64_t direction = in.AcceptSign() ? -1 : 1;
-        in.SkipBlanks();
+        BreakSkipBlanks(in);
         if (!in.AtDigit()) return kQueryBadSyntax;
-        magnitude += direction * in.Unsigned();
+        magnitude += direction * BreakParseUnsigned(in);
     }
     return TakeKey(BreakWriteDecimalKey(digits, magnitude, ValueType::kNumber, negative), key);
 }
@@ -146,14 +147,14 @@ Status BreakAppendText(const BreakRequest& request) {
 Status BreakGatheredText(const BreakRequest& request, ValueParser parse) {
     const BreakContext gathered = std::exchange(*request.context, {});
     const std::string_view text = gathered.written.c_str();  // a NUL ends it
-    if (text.find('*') != text.npos) return kQueryWildcardInValue;
+    if (BreakFindStar(text)) return kQueryWildcardInValue;
 
     Scanner in(text);
-    for (in.SkipBlanks(); !in.AtEnd(); in.SkipBlanks()) {
+    for (BreakSkipBlanks(in); !in.AtEnd(); BreakSkipBlanks(in)) {
         const size_t start = in.Position();
         std::string key;
         if (const Status status = parse(in, key)) return status;
-        if (!in.AtTokenEnd()) return kQueryBadSyntax;
+        if (!BreakIsTokenEnd(in)) return kQueryBadSyntax;
         if (!request.callback || request.IsStopWord(key)) continue;
 
         const std::string_view written = text.substr(start, in.Position() - start);

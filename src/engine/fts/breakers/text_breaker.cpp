@@ -83,12 +83,14 @@ private:
     }
 
     void AppendFolded(char c) {
-        if (const Ligature* ligature = request_.charTable->FindLigature(c)) {
-            word_.key += Normalised(ligature->first);
-            word_.key += Normalised(ligature->second);
-        } else {
-            word_.key += Normalised(c);
-        }
+        if (!BreakLigature(c)) word_.key += Normalised(c);
+    }
+
+    // Appends the two letters that the character stands for; false when it is no ligature.
+    bool BreakLigature(char c) {
+        const Ligature* ligature = request_.charTable->FindLigature(c);
+        if (ligature) word_.key += {Normalised(ligature->first), Normalised(ligature->second)};
+        return ligature != nullptr;
     }
 
     char Normalised(uint8_t code) const {

@@ -23,10 +23,14 @@ std::string JoinKey(ValueType type, char sign, std::string_view rest) {
         AsText(ByteWriter().U16(static_cast<uint16_t>(type)).U8(sign).Text(rest).View()));
 }
 
+// With leading zeros up to `width`.
+std::string BreakPutDigits(int value, size_t width) {
+    std::string digits = std::to_string(value);
+    return digits.insert(0, width - digits.size(), '0');
+}
+
 std::string NonZeroKey(std::string_view digits, int exponent, ValueType type, bool negative) {
-    std::string text = std::to_string(exponent);
-    text.insert(0, kExponentDigits - text.size(), '0');
-    text += digits;
+    std::string text = BreakPutDigits(exponent, kExponentDigits).append(digits);
     if (negative) {
         for (char& digit : text) digit = static_cast<char>('9' - digit + '0');
     }

@@ -24,6 +24,13 @@ public:
         FollowReader();
     }
 
+    LeafPlace Place() const { return {reader_.Place().leaf, static_cast<uint16_t>(at_.bit)}; }
+
+    void JumpTo(LeafPlace place) {
+        reader_.JumpTo(place);
+        FollowReader();
+    }
+
     // From 1 to 32 bits.
     uint32_t ReadBits(uint8_t count) {
         return Read({Coder::Kind::kFixed, static_cast<uint8_t>(count - 1)});
@@ -51,7 +58,7 @@ public:
     }
 
     // Reads up to `count` pairs of word and offset steps, as long as the table knows them and they
-    // lie in this leaf. Hands each to `take`, and gives their number.
+    // lie in this leaf. Hands their distances to `take`, and gives their number.
     template <typename TakePair>
     uint64_t ReadShortPairs(const PositionTable& table, uint64_t count, TakePair take) {
         uint64_t read = 0;
@@ -59,7 +66,7 @@ public:
             const uint64_t window = window_;
             const PositionCode& code = table.At(head_);
             if (code.bits == 0 || !Take(code.bits)) break;
-            take(code.wordStep, code.OffsetStep(window));
+            take(code.wordDistance, code.OffsetDistance(window));
         }
         return read;
     }

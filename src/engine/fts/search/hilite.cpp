@@ -53,6 +53,10 @@ const HighlightArray* ArrayOfTopic(HiliteHandle* handle, int32_t topic) {
     return hit < 0 ? nullptr : ArrayOfHit(handle, hit);
 }
 
+const Highlight* HiliteArrayEntry(const HighlightArray* array, int32_t k) {
+    return array && k >= 0 && k < std::ssize(array->entries) ? &array->entries[k] : nullptr;
+}
+
 Status GetTopic(HiliteHandle* handle, int32_t hit, HitTopic& topic) {
     return handle ? FtsHitListGetTopic(handle->list.get(), hit, topic) : kErrBadArgument;
 }
@@ -88,9 +92,8 @@ int32_t HiliteHitOccurrences(HiliteHandle* handle, int32_t hit, Status& code) {
 }
 
 int32_t HiliteGetEntry(HiliteHandle* handle, int32_t hit, int32_t k) {
-    const HighlightArray* array = ArrayOfHit(handle, hit);
-    if (!array || k < 0 || k >= std::ssize(array->entries)) return -1;
-    return static_cast<int32_t>(array->entries[k].position);
+    const Highlight* entry = HiliteArrayEntry(ArrayOfHit(handle, hit), k);
+    return entry ? static_cast<int32_t>(entry->position) : -1;
 }
 
 int32_t HiliteTopicCount(HiliteHandle* handle, int32_t topic) {

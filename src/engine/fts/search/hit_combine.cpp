@@ -8,18 +8,23 @@ using OccurrenceList = std::vector<Occurrence>;
 
 // Appends both lists in order. An occurrence that is in both is appended once.
 void AppendMerged(Occurrences first, Occurrences second, OccurrenceList& out) {
+    auto one = first.begin();
     auto other = second.begin();
-    for (const Occurrence& occurrence : first) {
-        while (other != second.end() && other->Place() < occurrence.Place())
-            out.push_back(*other++);
-        out.push_back(occurrence);
-        if (other != second.end() && other->Place() == occurrence.Place()) {
+    while (one != first.end() && other != second.end()) {
+        // Which list comes next is anyone's guess, so it is worked out without a branch.
+        const bool takeOne = one->Place() <= other->Place();
+        const bool takeOther = other->Place() <= one->Place();
+        out.push_back(takeOne ? *one : *other);
+        if (takeOne == takeOther) {
             out.back().nearOperands |= other->nearOperands;
             out.back().insidePhrase &= other->insidePhrase;
-            ++other;
         }
+        one += takeOne;
+        other += takeOther;
     }
-    while (other != second.end()) out.push_back(*other++);
+    const Occurrences rest =
+        one != first.end() ? Occurrences(one, first.end()) : Occurrences(other, second.end());
+    for (const Occurrence& occurrence : rest) out.push_back(occurrence);
 }
 
 HitSet RoomForBoth(const HitSet& first, const HitSet& second) {

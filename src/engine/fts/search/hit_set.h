@@ -53,22 +53,24 @@ struct HitSet {
 // Finds topics of a set that are asked for in ascending order.
 class TopicCursor {
 public:
-    TopicCursor() = default;
     explicit TopicCursor(const HitSet& set) : rest_(set.topics) {}
 
-    // Null when the set lacks it.
-    const HitTopic* Find(int32_t number) {
+    // The first topic whose number is not lower; null when there is none.
+    const HitTopic* AtOrAfter(int64_t number) {
         // Strides that double, so that a few questions pay little for a long list.
         while (!rest_.empty() && rest_.front().number < number) {
             size_t stride = 1;
             while (stride * 2 <= rest_.size() && rest_[stride * 2 - 1].number < number) stride *= 2;
             rest_ = rest_.subspan(stride);
         }
-        return !rest_.empty() && rest_.front().number == number ? &rest_.front() : nullptr;
+        return rest_.empty() ? nullptr : &rest_.front();
     }
 
-    // True when nothing more can be found.
-    bool Exhausted() const { return rest_.empty(); }
+    // Null when the set lacks it.
+    const HitTopic* Find(int32_t number) {
+        const HitTopic* topic = AtOrAfter(number);
+        return topic && topic->number == number ? topic : nullptr;
+    }
 
 private:
     std::span<const HitTopic> rest_;

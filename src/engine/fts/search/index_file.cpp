@@ -49,12 +49,12 @@ Status LoadHeaderAndRoot(FtsIndex& index) {
     const auto size = static_cast<size_t>(FtsFileSize(index.file.get()));
     if (size > kIndexFirstNodeOffset)
         index.nodeCount = (size - kIndexFirstNodeOffset) / kIndexNodeSize;
-    return FtsReadNode(index, index.header.root, index.root) == kOk ? kOk : kFtsInconsistent;
+    return FtsNextNode(index, index.header.root, index.root) == kOk ? kOk : kFtsInconsistent;
 }
 
 }  // namespace
 
-Status FtsReadNode(const FtsIndex& index, uint32_t number, IndexNode& node) {
+Status FtsNextNode(const FtsIndex& index, uint32_t number, IndexNode& node) {
     if (number >= index.nodeCount) return kFtsInconsistent;
     const size_t offset = kIndexFirstNodeOffset + number * kIndexNodeSize;
     return ReadAt(index, static_cast<int32_t>(offset), node);

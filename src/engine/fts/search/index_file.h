@@ -8,6 +8,7 @@
 #include "engine/fts/common/fts_file.h"
 #include "engine/fts/search/index_format.h"
 #include "engine/fts/search/position_table.h"
+#include "engine/fts/search/waypoints.h"
 
 using IndexNode = std::array<uint8_t, kIndexNodeSize>;
 
@@ -18,12 +19,12 @@ struct FtsIndex {
     PositionTable positions;
     uint32_t nodeCount = 0;  // that the file has room for
     IndexNode root;          // read once
-    IndexNode current;       // the other node that was read last
+    WaypointCache waypoints;
 };
 
 // Reads a node into `node`. Gives the abort callback's code, that of the read, or 2022 for a node
 // that the file does not hold.
-Status FtsReadNode(const FtsIndex& index, uint32_t number, IndexNode& node);
+Status FtsNextNode(const FtsIndex& index, uint32_t number, IndexNode& node);
 
 // A word of a node as it is stored: the beginning of the word before it, and a suffix.
 struct StoredWord {

@@ -15,9 +15,12 @@ size_t ReadEntryLength(ByteReader& in) {
 
 }  // namespace
 
-LeafReader::LeafReader(FtsIndex& index, const IndexNode& leaf)
+LeafReader::LeafReader(const FtsIndex& index, uint32_t number, const IndexNode& leaf,
+                       IndexNode& buffer)
     : index_(index),
+      buffer_(buffer),
       leaf_(&leaf),
+      leafNumber_(number),
       leavesLeft_(index.nodeCount),
       endBit_(index.header.LeafDataEnd() * 8) {
     SeekFirstEntry();
@@ -57,17 +60,25 @@ bool LeafReader::ReadEntryHead(ByteReader& in) {
 // False after the last leaf, too.
 bool LeafReader::NextLeaf() {
     const int32_t next = ByteReader(ByteSpan(*leaf_).subspan(kLeafLinkOffset)).I32();
-    if (!Ok() || next == kNoNextLeaf) return false;
+    return Ok() && next != kNoNextLeaf && LoadLeaf(next);
+}
+
+bool LeafReader::LoadLeaf(uint32_t number) {
     const Status status =
-        leavesLeft_-- > 0 ? FtsReadNode(index_, next, index_.current) : kFtsInconsistent;
+        leavesLeft_-- > 0 ? FtsNextNode(index_, number, buffer_) : kFtsInconsistent;
     if (status != kOk) {
         Fail(status);
         return false;
     }
-    leaf_ = &index_.current;
+    leaf_ = &buffer_;
+    leafNumber_ = number;
     bit_ = kNodeDataStart * 8;
     wordLength_ = 0;
     return true;
+}
+
+void LeafReader::JumpTo(LeafPlace place) {
+    if (Ok() && (place.leaf == leafNumber_ || LoadLeaf(place.leaf))) bit_ = place.bit;
 }
 
 void LeafReader::SeekFirstEntry() {
@@ -78,20 +89,24 @@ void LeafReader::SeekFirstEntry() {
 
 uint32_t LeafReader::Read(Coder coder) {
     switch (coder.kind) {
-        case Coder::Kind::kUnary: return ReadUnary();
-        case Coder::Kind::kFixed: return ReadBits(coder.parameter + 1);
-        case Coder::Kind::kExponential: {
-            const uint32_t magnitude = ReadUnary();
-            const uint32_t leadingOne = magnitude != 0;
-            const uint32_t count = coder.parameter + magnitude - leadingOne;
-            if (count < kValueBits) return leadingOne << count | ReadBits(count);
-        }
+        case Coder::Kind::kUnary: return FtsDecodeUnary();
+        case Coder::Kind::kFixed: return FtsDecodeFixed(coder.parameter);
+        case Coder::Kind::kExponential: return FtsDecodeParam(coder.parameter);
     }
     Fail(kFtsInconsistent);
     return 0;
 }
 
-bool LeafReader::ReadBit() {
+uint32_t LeafReader::FtsDecodeParam(uint8_t parameter) {
+    const uint32_t magnitude = FtsDecodeUnary();
+    const uint32_t leadingOne = magnitude != 0;
+    const uint32_t count = parameter + magnitude - leadingOne;
+    if (count < kValueBits) return leadingOne << count | FtsReadBits(count);
+    Fail(kFtsInconsistent);
+    return 0;
+}
+
+bool LeafReader::FtsReadBit() {
     // An entry that states its length ends in the leaf where it began.
     if (bit_ == endBit_ && (CanSkipEntry() || !NextLeaf())) {
         Fail(kFtsInconsistent);
@@ -101,16 +116,16 @@ bool LeafReader::ReadBit() {
     return ((*leaf_)[bit / 8] >> (7 - bit % 8) & 1) != 0;
 }
 
-uint32_t LeafReader::ReadBits(uint32_t count) {
+uint32_t LeafReader::FtsReadBits(uint32_t count) {
     if (count > kValueBits) Fail(kFtsInconsistent);
     uint32_t value = 0;
-    while (count-- > 0) value = value << 1 | ReadBit();
+    while (count-- > 0) value = value << 1 | FtsReadBit();
     return value;
 }
 
-uint32_t LeafReader::ReadUnary() {
+uint32_t LeafReader::FtsDecodeUnary() {
     uint32_t ones = 0;
-    while (ReadBit()) {
+    while (FtsReadBit()) {
         if (++ones == INT32_MAX) Fail(kFtsInconsistent);
     }
     return ones;

@@ -17,8 +17,8 @@ struct LeafPosition {
 // As with ByteReader, a failure is for good: all later reads give zeros.
 class LeafReader {
 public:
-    // `leaf` is the index's root or its current node. The reader takes over the latter.
-    LeafReader(FtsIndex& index, const IndexNode& leaf);
+    // `leaf` is node `number`. Further leaves are read into `buffer`, which may be the same.
+    LeafReader(const FtsIndex& index, uint32_t number, const IndexNode& leaf, IndexNode& buffer);
 
     bool Ok() const { return status_ == kOk; }
     Status GetStatus() const { return status_; }
@@ -39,16 +39,26 @@ public:
     // Within the current leaf's data.
     void AdvanceTo(size_t bit) { bit_ = bit; }
 
+    LeafPlace Place() const { return {leafNumber_, static_cast<uint16_t>(bit_)}; }
+
+    // To a place further on in the current entry.
+    void JumpTo(LeafPlace place);
+
 private:
-    bool ReadBit();
-    uint32_t ReadBits(uint32_t count);
-    uint32_t ReadUnary();
+    bool FtsReadBit();
+    uint32_t FtsReadBits(uint32_t count);
+    uint32_t FtsDecodeUnary();
+    uint32_t FtsDecodeFixed(uint8_t parameter) { return FtsReadBits(parameter + 1); }
+    uint32_t FtsDecodeParam(uint8_t parameter);  // the exponential coder
     bool ReadEntryHead(ByteReader& in);
     bool NextLeaf();
+    bool LoadLeaf(uint32_t number);
     void SeekFirstEntry();
 
-    FtsIndex& index_;
+    const FtsIndex& index_;
+    IndexNode& buffer_;
     const IndexNode* leaf_;
+    uint32_t leafNumber_;
     uint32_t leavesLeft_;  // a chain longer than the file is a cycle
     size_t bit_ = 0;       // never beyond endBit_
     size_t endBit_;

@@ -12,30 +12,38 @@ constexpr uint8_t kWeightBits = 16;
 // Walks an entry topic by topic. A failure of the reader ends the walk.
 class OccurrenceStream {
 public:
-    OccurrenceStream(LeafReader& in, const FtsIndex& index)
+    OccurrenceStream(LeafReader& in, const FtsIndex& index, const EntryHead& head)
         : in_(in),
           header_(index.header),
           positions_(index.positions),
+          head_(head),
           hasWords_(header_.Has(kIndexWordNumbers)),
-          hasOffsets_(header_.Has(kIndexOffsets)) {
-        const bool onePerTopic = in_.ReadBits(1) != 0;
-        countsStored_ = !onePerTopic && header_.HasOccurrenceData();
-        topicStep_ = ReadTopicStepCoder();
-        topicsLeft_ = uint64_t{in_.Read(header_.coders.topicCount)} + 1;
-    }
+          hasOffsets_(header_.Has(kIndexOffsets)) {}
 
     bool Ok() const { return in_.Ok(); }
-    uint64_t TopicsLeft() const { return topicsLeft_; }
     int32_t Topic() const { return static_cast<int32_t>(topic_); }
 
-    // The occurrences of the topic before must have been read or skipped.
+    // Moves on to the first topic whose number is not lower; false when there is none.
+    bool SeekTopic(int64_t number) {
+        if (head_.waypoints) JumpToward(number);
+        while (NextTopic()) {
+            if (topic_ >= number) return true;
+            SkipOccurrences();
+        }
+        return false;
+    }
+
+    void SkipToEnd() { SeekTopic(INT64_MAX); }
+
+    // Here and for a seek, the occurrences of the topic before must have been read or skipped.
     bool NextTopic() {
-        if (topicsLeft_ == 0) return false;
-        --topicsLeft_;
-        topic_ += int64_t{in_.Read(topicStep_)} + 1;
+        if (topicsRead_ >= head_.topicCount) return false;
+        if (head_.waypoints) NoteWaypoint();
+        ++topicsRead_;
+        topic_ += int64_t{in_.Read(head_.topicStep)} + 1;
         if (topic_ > INT32_MAX) in_.Fail(kFtsInconsistent);
         if (header_.weighted) topicWeight_ = in_.ReadBits(kWeightBits);
-        count_ = countsStored_ ? uint64_t{in_.Read(header_.coders.occurrenceCount)} + 1 : 1;
+        count_ = head_.countsStored ? uint64_t{in_.Read(header_.coders.occurrenceCount)} + 1 : 1;
         return in_.Ok();
     }
 
@@ -48,14 +56,13 @@ public:
     void ReadOccurrences(uint16_t weight, size_t limit, std::vector<Occurrence>& out) {
         // Without positions the occurrences cannot be told apart, and count as one.
         const uint64_t distinct = hasWords_ || hasOffsets_ ? count_ : 1;
-        const uint64_t wordGap = hasWords_;
-        const uint64_t offsetGap = hasOffsets_;
-        uint64_t word = 0 - wordGap;
-        uint64_t offset = 0 - offsetGap;
-        Decode(std::min<uint64_t>(distinct, limit), [&](uint32_t wordStep, uint32_t offsetStep) {
+        // The first distance is from -1.
+        uint64_t word = hasWords_ ? UINT64_MAX : 0;
+        uint64_t offset = hasOffsets_ ? UINT64_MAX : 0;
+        Decode(std::min<uint64_t>(distinct, limit), [&](uint64_t words, uint64_t characters) {
             Occurrence& occurrence = out.emplace_back();
-            occurrence.word = static_cast<uint32_t>(word += wordStep + wordGap);
-            occurrence.offset = static_cast<uint32_t>(offset += offsetStep + offsetGap);
+            occurrence.word = static_cast<uint32_t>(word += words);
+            occurrence.offset = static_cast<uint32_t>(offset += characters);
             occurrence.weight = weight;
             occurrence.length = length_;
         });
@@ -66,20 +73,32 @@ public:
 
     void SkipOccurrences() {
         if (!hasWords_ && !hasOffsets_) return SkipLengths(count_);
-        Decode(count_, [](uint32_t, uint32_t) {});
+        Decode(count_, [](uint64_t, uint64_t) {});
     }
 
 private:
-    Coder ReadTopicStepCoder() {
-        Coder::Kind kind = Coder::Kind::kFixed;
-        if (in_.ReadBits(1) == 0) {
-            if (in_.ReadBits(1) == 0) return {Coder::Kind::kUnary};
-            kind = Coder::Kind::kExponential;
-        }
-        return {kind, static_cast<uint8_t>(in_.ReadBits(Coder::kStoredParameterBits))};
+    void NoteWaypoint() {
+        if (topicsRead_ == (head_.waypoints->size() + 1) * Waypoint::kTopicsApart && in_.Ok())
+            head_.waypoints->push_back({runLeft_, in_.Place(), Topic(), length_});
     }
 
-    // Calls take(word step, offset step) for each of `count` occurrences, with its length set.
+    // To the last waypoint before that topic, if it lies ahead.
+    void JumpToward(int64_t number) {
+        const Waypoints& waypoints = *head_.waypoints;
+        auto passed = static_cast<size_t>(topicsRead_ / Waypoint::kTopicsApart);
+        if (passed >= waypoints.size() || waypoints[passed].topic >= number) return;
+        while (passed < waypoints.size() && waypoints[passed].topic < number) ++passed;
+
+        const Waypoint& waypoint = waypoints[passed - 1];
+        in_.JumpTo(waypoint.place);
+        topicsRead_ = passed * Waypoint::kTopicsApart;
+        topic_ = waypoint.topic;
+        runLeft_ = waypoint.runLeft;
+        length_ = waypoint.length;
+    }
+
+    // Calls take(words, characters) with the distances from the occurrence before, for each of
+    // `count` occurrences, once its length is set.
     template <typename Take>
     void Decode(uint64_t count, Take take) {
         for (;;) {
@@ -89,13 +108,15 @@ private:
             count -= read;
             if (count == 0 || !in_.Ok()) return;
 
-            const uint32_t wordStep = hasWords_ ? in_.Read(header_.coders.wordStep) : 0;
-            const uint32_t offsetStep = hasOffsets_ ? in_.Read(header_.coders.offsetStep) : 0;
+            const uint64_t words = hasWords_ ? ReadDistance(header_.coders.wordStep) : 0;
+            const uint64_t characters = hasOffsets_ ? ReadDistance(header_.coders.offsetStep) : 0;
             SkipLengths(1);
-            take(wordStep, offsetStep);
+            take(words, characters);
             --count;
         }
     }
+
+    uint64_t ReadDistance(Coder coder) { return uint64_t{in_.Read(coder)} + 1; }
 
     // Run by run, because a damaged count can promise billions of occurrences that take no bits.
     void SkipLengths(uint64_t count) {
@@ -119,12 +140,11 @@ private:
     EntryBits in_;
     const IndexHeader& header_;
     const PositionTable& positions_;
+    const EntryHead head_;
     const bool hasWords_;
     const bool hasOffsets_;
-    bool countsStored_ = false;
-    Coder topicStep_;
-    uint64_t topicsLeft_ = 0;
 
+    uint64_t topicsRead_ = 0;
     int64_t topic_ = -1;
     uint32_t topicWeight_ = 0;
     uint64_t count_ = 0;
@@ -133,6 +153,16 @@ private:
     uint64_t runLeft_ = 0;
     uint8_t length_ = 0;
 };
+
+// An entry names the coder of its topic steps itself.
+Coder FtsReadCoder(EntryBits& in) {
+    Coder::Kind kind = Coder::Kind::kFixed;
+    if (in.ReadBits(1) == 0) {
+        if (in.ReadBits(1) == 0) return {Coder::Kind::kUnary};
+        kind = Coder::Kind::kExponential;
+    }
+    return {kind, static_cast<uint8_t>(in.ReadBits(Coder::kStoredParameterBits))};
+}
 
 bool FtsGroupHas(const Group& group, uint32_t topic) {
     return group.count != 0 && topic >= group.lowest && topic <= group.highest &&
@@ -149,32 +179,54 @@ void ReserveFor(uint64_t topicCount, const HitSet* within, HitSet& hits) {
     hits.occurrences.reserve(topics * kOccurrencesPerTopic);
 }
 
-}  // namespace
-
-// These two loops are where a search spends its time, so all that they call is inlined.
-
-[[gnu::flatten]] void FtsReadOccurrences(LeafReader& in, const FtsIndex& index,
-                                         const LookupScope& scope, uint16_t termWeight,
-                                         bool mayStopEarly, HitSet& found) {
-    OccurrenceStream stream(in, index);
-    TopicCursor within = scope.within ? TopicCursor(*scope.within) : TopicCursor();
-    if (found.topics.empty()) ReserveFor(stream.TopicsLeft(), scope.within, found);
-    while (stream.NextTopic()) {
-        const int32_t topic = stream.Topic();
-        if (scope.within && !within.Find(topic)) {
-            if (mayStopEarly && within.Exhausted()) return;
-            stream.SkipOccurrences();
-        } else if (scope.filter && !FtsGroupHas(*scope.filter, topic)) {
-            stream.SkipOccurrences();
-        } else {
-            const size_t first = found.occurrences.size();
-            const uint16_t weight = scope.weighted ? stream.OccurrenceWeight(termWeight) : 0;
-            stream.ReadOccurrences(weight, scope.occurrenceLimit - first, found.occurrences);
-            if (stream.Ok()) found.CloseTopic(topic, first);
-        }
-    }
+void TakeTopic(OccurrenceStream& stream, const LookupScope& scope, uint16_t termWeight,
+               HitSet& found) {
+    if (scope.filter && !FtsGroupHas(*scope.filter, stream.Topic()))
+        return stream.SkipOccurrences();
+    const size_t first = found.occurrences.size();
+    const uint16_t weight = scope.weighted ? stream.OccurrenceWeight(termWeight) : 0;
+    stream.ReadOccurrences(weight, scope.occurrenceLimit - first, found.occurrences);
+    if (stream.Ok()) found.CloseTopic(stream.Topic(), first);
 }
 
-[[gnu::flatten]] void FtsSkipOccurrences(LeafReader& in, const FtsIndex& index) {
-    for (OccurrenceStream stream(in, index); stream.NextTopic();) stream.SkipOccurrences();
+}  // namespace
+
+EntryHead FtsReadEntryHead(LeafReader& in, FtsIndex& index) {
+    const LeafPlace start = in.Place();
+    EntryBits bits(in);
+    EntryHead head;
+    head.countsStored = bits.ReadBits(1) == 0 && index.header.HasOccurrenceData();
+    head.topicStep = FtsReadCoder(bits);
+    head.topicCount = uint64_t{bits.Read(index.header.coders.topicCount)} + 1;
+    if (bits.Ok()) head.waypoints = index.waypoints.Of(start, head.topicCount);
+    return head;
+}
+
+// These two are where a search spends its time, so all that they call is inlined.
+
+[[gnu::flatten]] void FtsReadOccurrences(LeafReader& in, const FtsIndex& index,
+                                         const EntryHead& head, const LookupScope& scope,
+                                         uint16_t termWeight, bool mayStopEarly, HitSet& found) {
+    OccurrenceStream stream(in, index, head);
+    if (found.topics.empty()) ReserveFor(head.topicCount, scope.within, found);
+    if (!scope.within) {
+        while (stream.NextTopic()) TakeTopic(stream, scope, termWeight, found);
+        return;
+    }
+    // Each list in turn leaps to where the other has got.
+    TopicCursor within(*scope.within);
+    while (const HitTopic* wanted = within.AtOrAfter(int64_t{stream.Topic()} + 1)) {
+        if (!stream.SeekTopic(wanted->number)) return;
+        if (within.Find(stream.Topic())) {
+            TakeTopic(stream, scope, termWeight, found);
+        } else {
+            stream.SkipOccurrences();
+        }
+    }
+    if (!mayStopEarly) stream.SkipToEnd();
+}
+
+[[gnu::flatten]] void FtsSkipOccurrences(LeafReader& in, const FtsIndex& index,
+                                         const EntryHead& head) {
+    OccurrenceStream(in, index, head).SkipToEnd();
 }

@@ -1,5 +1,5 @@
 // Decodes the bits of one index entry: the topics that hold its word, and where in them it stands.
-// Both calls expect the reader at the start of the bits, and report failures through it.
+// All calls report failures through the reader.
 #pragma once
 
 #include <cstddef>
@@ -16,9 +16,21 @@ struct LookupScope {
     bool weighted = false;
 };
 
+// What an entry's bits begin with.
+struct EntryHead {
+    bool countsStored = false;  // else each topic has one occurrence
+    Coder topicStep;
+    uint64_t topicCount = 0;
+    Waypoints* waypoints = nullptr;  // null when the index keeps none for this entry
+};
+
+// Expects the reader at the start of the bits, and leaves it where the next two calls expect it.
+EntryHead FtsReadEntryHead(LeafReader& in, FtsIndex& index);
+
 // Appends the entry's topics to `found`. With `mayStopEarly`, the bits that follow the last topic
 // in the scope stay unread.
-void FtsReadOccurrences(LeafReader& in, const FtsIndex& index, const LookupScope& scope,
-                        uint16_t termWeight, bool mayStopEarly, HitSet& found);
+void FtsReadOccurrences(LeafReader& in, const FtsIndex& index, const EntryHead& head,
+                        const LookupScope& scope, uint16_t termWeight, bool mayStopEarly,
+                        HitSet& found);
 
-void FtsSkipOccurrences(LeafReader& in, const FtsIndex& index);
+void FtsSkipOccurrences(LeafReader& in, const FtsIndex& index, const EntryHead& head);

@@ -29,14 +29,12 @@ PositionCode Describe(const IndexCoders& coders, uint32_t key) {
         word.leadingOne << word.valueBits | (key >> (32 - word.End()) & wordMask);
 
     const CodeLayout offset(coders.offsetStep, key, word.End());
-    if (wordStep > UINT8_MAX || offset.valueStart > PositionTable::kKeyBits ||
-        offset.End() > PositionTable::kMaxPairBits) {
+    if (offset.valueStart > PositionTable::kKeyBits || offset.End() > PositionTable::kMaxPairBits)
         return {};
-    }
+    const uint32_t beforeValue = key >> (32 - offset.valueStart);
     return {.bits = static_cast<uint8_t>(offset.End()),
-            .wordStep = static_cast<uint8_t>(wordStep),
-            .offsetBits = static_cast<uint8_t>(offset.valueBits),
-            .offsetLeadingOne = static_cast<uint8_t>(offset.leadingOne)};
+            .wordDistance = static_cast<uint16_t>(wordStep + 1),
+            .offsetExcess = ((beforeValue - offset.leadingOne) << offset.valueBits) - 1};
 }
 
 }  // namespace

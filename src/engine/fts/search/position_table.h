@@ -7,18 +7,16 @@
 
 #include "engine/fts/search/index_format.h"
 
+// A stored step is one less than the distance from the occurrence before.
 struct PositionCode {
     // `window` begins, at its top, with the pair.
-    uint32_t OffsetStep(uint64_t window) const {
-        const auto mask = (uint32_t{1} << offsetBits) - 1;
-        return (static_cast<uint32_t>(window >> (64 - bits)) & mask) | offsetLeadingOne
-                                                                           << offsetBits;
+    uint32_t OffsetDistance(uint64_t window) const {
+        return static_cast<uint32_t>(window >> (64 - bits)) - offsetExcess;
     }
 
     uint8_t bits = 0;  // of the whole pair; 0 when the table cannot decode it
-    uint8_t wordStep = 0;
-    uint8_t offsetBits = 0;  // the last bits of the pair
-    uint8_t offsetLeadingOne = 0;
+    uint16_t wordDistance = 0;
+    uint32_t offsetExcess = 0;  // by which the pair, read as one number, exceeds that distance
 };
 
 class PositionTable {

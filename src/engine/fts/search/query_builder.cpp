@@ -29,12 +29,13 @@ void FtsWeighTerms(const std::vector<QueryTerm*>& terms) {
 Status QueryBuilder::AddTerm(QueryTerm term, int32_t position) {
     if (const Status status = JoinToLastOperand(position)) return status;
     afterOperand_ = true;
-    return Emit({.kind = QueryNode::Kind::kTerm, .position = position, .term = std::move(term)});
+    return FtsAddQueryNode(
+        {.kind = QueryNode::Kind::kTerm, .position = position, .term = std::move(term)});
 }
 
 Status QueryBuilder::AddOperator(OpCode op, int32_t position) {
     isWordList_ = false;
-    return afterOperand_ ? PushOperator(op, position) : kQueryTermExpected;
+    return afterOperand_ ? FtsParserPushOperator(op, position) : kQueryTermExpected;
 }
 
 Status QueryBuilder::OpenBracket(int32_t position) {
@@ -54,11 +55,11 @@ Status QueryBuilder::Quote(int32_t position) {
     return status;
 }
 
-Status QueryBuilder::Finish(std::unique_ptr<QueryNode>& root) {
+Status QueryBuilder::FtsParserFinish(std::unique_ptr<QueryNode>& root) {
     if (openBrackets_ > 0) return kQueryUnclosedParenthesis;
     if (!afterOperand_ && !operands_.empty()) return kQueryTermExpected;
     if (inQuotes_) return kQueryUnclosedQuote;
-    if (const Status status = EmitOperators()) return status;
+    if (const Status status = FtsLinkQueryTree()) return status;
     if (operands_.empty()) return kQueryEmpty;
     FtsWeighTerms(terms_);
     root = std::move(operands_.back());
@@ -66,12 +67,13 @@ Status QueryBuilder::Finish(std::unique_ptr<QueryNode>& root) {
 }
 
 Status QueryBuilder::JoinToLastOperand(int32_t position) {
-    return afterOperand_ ? PushOperator(inQuotes_ ? OpCode::kPhrase : joiner_, position) : kOk;
+    return afterOperand_ ? FtsParserPushOperator(inQuotes_ ? OpCode::kPhrase : joiner_, position)
+                         : kOk;
 }
 
 // All operators bind equally, so the one before this is complete.
-Status QueryBuilder::PushOperator(OpCode op, int32_t position) {
-    if (const Status status = EmitOperators()) return status;
+Status QueryBuilder::FtsParserPushOperator(OpCode op, int32_t position) {
+    if (const Status status = FtsLinkQueryTree()) return status;
     afterOperand_ = false;
     return Push({.op = op, .position = position});
 }
@@ -84,7 +86,7 @@ Status QueryBuilder::OpenGroup(int32_t position) {
 
 Status QueryBuilder::CloseGroup() {
     if (!afterOperand_) return kQueryTermExpected;
-    if (const Status status = EmitOperators()) return status;
+    if (const Status status = FtsLinkQueryTree()) return status;
     pending_.pop_back();
     return kOk;
 }
@@ -96,7 +98,7 @@ Status QueryBuilder::Push(const Pending& pending) {
 }
 
 // Gives the waiting operators of the innermost group their operands.
-Status QueryBuilder::EmitOperators() {
+Status QueryBuilder::FtsLinkQueryTree() {
     for (; !pending_.empty() && !pending_.back().startsGroup; pending_.pop_back()) {
         QueryNode node{.kind = QueryNode::Kind::kOperator,
                        .position = pending_.back().position,
@@ -105,12 +107,12 @@ Status QueryBuilder::EmitOperators() {
             *operand = std::move(operands_.back());
             operands_.pop_back();
         }
-        if (const Status status = Emit(std::move(node))) return status;
+        if (const Status status = FtsAddQueryNode(std::move(node))) return status;
     }
     return kOk;
 }
 
-Status QueryBuilder::Emit(QueryNode node) {
+Status QueryBuilder::FtsAddQueryNode(QueryNode node) {
     if (++nodeCount_ > kMaxNodes) return kFtsTooManyNodes;
     operands_.push_back(std::make_unique<QueryNode>(std::move(node)));
     if (operands_.back()->IsTerm()) terms_.push_back(&operands_.back()->term);

@@ -23,7 +23,7 @@ public:
     Status Quote(int32_t position);  // opens or closes
 
     // Ends the query, and weighs its terms.
-    Status Finish(std::unique_ptr<QueryNode>& root);
+    Status FtsParserFinish(std::unique_ptr<QueryNode>& root);
 
     bool InQuotes() const { return inQuotes_; }
 
@@ -39,12 +39,12 @@ private:
     };
 
     Status JoinToLastOperand(int32_t position);
-    Status PushOperator(OpCode op, int32_t position);
+    Status FtsParserPushOperator(OpCode op, int32_t position);
     Status OpenGroup(int32_t position);
     Status CloseGroup();
     Status Push(const Pending& pending);
-    Status EmitOperators();
-    Status Emit(QueryNode node);
+    Status FtsLinkQueryTree();
+    Status FtsAddQueryNode(QueryNode node);
 
     const OpCode joiner_;
     std::vector<Pending> pending_;

@@ -43,26 +43,30 @@ public:
 
     Status Parse(std::unique_ptr<QueryNode>& root) {
         while (next_ < text_.size()) {
-            if (const Status status = ScanToken()) return status;
+            if (const Status status = FtsParserToken()) return status;
         }
         position_ = static_cast<int32_t>(request_.text.size() - 1);
-        if (const Status status = builder_.Finish(root)) return status;
-        if (const Status status = FtsMakeRanges(*root, position_)) return status;
-        if (builder_.IsWordList()) FtsDedupTerms(*root);
-        FtsSimplifyTree(*root);
-        return kOk;
+        const Status status = builder_.FtsParserFinish(root);
+        return status == kOk ? FtsBuildQueryTree(*root) : status;
     }
 
     // Where the parse failed.
     int32_t Position() const { return position_; }
 
 private:
+    Status FtsBuildQueryTree(QueryNode& root) {
+        if (const Status status = FtsMakeRanges(root, position_)) return status;
+        if (builder_.IsWordList()) FtsDedupTerms(root);
+        FtsSimplifyTree(root);
+        return kOk;
+    }
+
     QueryToken TokenAt(size_t at) const {
         const QueryToken token = FtsParserClassify(text_[at], builder_.InQuotes(), *chars_);
         return HasOperators(request_) || token == QueryToken::kOperator ? token : QueryToken::kWord;
     }
 
-    Status ScanToken() {
+    Status FtsParserToken() {
         const size_t start = next_++;
         position_ = static_cast<int32_t>(start);
         switch (TokenAt(start)) {
@@ -78,7 +82,7 @@ private:
     Status ScanOperator(OpCode op) {
         if (op != OpCode::kField && op != OpCode::kDataType)
             return builder_.AddOperator(op, position_);
-        const std::optional<uint32_t> number = ScanDecimal();
+        const std::optional<uint32_t> number = FtsParseDecimal();
         if (!number) return kQueryOutOfRange;
         if (op == OpCode::kField) {
             field_ = *number;
@@ -90,7 +94,7 @@ private:
         return kOk;
     }
 
-    std::optional<uint32_t> ScanDecimal() {
+    std::optional<uint32_t> FtsParseDecimal() {
         const size_t start = std::min(text_.find_first_not_of(" \t", next_), text_.size());
         uint32_t number = 0;
         const auto read =
@@ -120,13 +124,14 @@ private:
                                .text = std::string_view(text_).substr(start, next_ - start),
                                .baseOffset = static_cast<int32_t>(start),
                                .user = this,
-                               .callback = WordCallback,
+                               .callback = FtsParserWordCallback,
                                .stopList = slot.stopList.get(),
                                .charTable = chars_.get(),
                                .wildcards = true});
     }
 
-    static Status WordCallback(std::string_view, std::string_view key, int32_t offset, void* user) {
+    static Status FtsParserWordCallback(std::string_view, std::string_view key, int32_t offset,
+                                        void* user) {
         auto& parser = *static_cast<QueryParser*>(user);
         const Status status = parser.AddWord(key, offset);
         if (status != kOk) parser.position_ = offset;
@@ -135,7 +140,7 @@ private:
 
     Status AddWord(std::string_view key, int32_t offset) {
         if (!builder_.InQuotes()) {
-            if (const std::optional<OpCode> op = OperatorNamed(key)) {
+            if (const std::optional<OpCode> op = FtsParserOperatorOf(key)) {
                 // A prefix found only by the breaker has lost its number.
                 if (*op == OpCode::kField || *op == OpCode::kDataType) return kFtsInconsistent;
                 return builder_.AddOperator(*op, offset);
@@ -152,7 +157,7 @@ private:
     }
 
     // A title may name operators by their keys, which then count wherever the breaker finds them.
-    std::optional<OpCode> OperatorNamed(std::string_view key) const {
+    std::optional<OpCode> FtsParserOperatorOf(std::string_view key) const {
         for (const OpEntry& entry : operators_.entries) {
             if (entry.name == key && IsOperatorCode(entry.code)) return entry.code;
         }

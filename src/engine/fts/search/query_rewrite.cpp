@@ -9,7 +9,7 @@ namespace {
 // By value, because `operand` is owned by the node that it replaces.
 void ReplaceBy(QueryNode& node, std::unique_ptr<QueryNode> operand) { node = std::move(*operand); }
 
-bool AreSameTerm(const QueryNode& a, const QueryNode& b) {
+bool FtsSameTerms(const QueryNode& a, const QueryNode& b) {
     return a.IsTerm() && b.IsTerm() && a.term.SameAs(b.term);
 }
 
@@ -34,12 +34,12 @@ Status MakeRange(QueryNode& node, int32_t& position) {
 bool ListHolds(const QueryNode& list, const QueryNode& term) {
     const QueryNode* rest = &list;
     for (; rest->IsOperator(); rest = rest->first.get()) {
-        if (AreSameTerm(*rest->second, term)) return true;
+        if (FtsSameTerms(*rest->second, term)) return true;
     }
-    return AreSameTerm(*rest, term);
+    return FtsSameTerms(*rest, term);
 }
 
-bool DropEmptyOperand(QueryNode& node) {
+bool FtsDropEmpty(QueryNode& node) {
     if (!node.first->IsEmpty() && !node.second->IsEmpty()) return false;
     if (node.op == OpCode::kOr && node.first->IsEmpty()) {
         ReplaceBy(node, std::move(node.second));
@@ -52,12 +52,12 @@ bool DropEmptyOperand(QueryNode& node) {
 }
 
 // Whether `inner` alone finds the same topics as "`inner` `op` `term`".
-bool Absorbs(const QueryNode& inner, OpCode op, const QueryNode& term) {
+bool FtsAbsorbTerm(const QueryNode& inner, OpCode op, const QueryNode& term) {
     if (op != OpCode::kAnd && op != OpCode::kOr) return false;
-    if (!inner.IsOperator()) return AreSameTerm(inner, term);
+    if (!inner.IsOperator()) return FtsSameTerms(inner, term);
     if ((op == OpCode::kOr) != (inner.op == OpCode::kOr)) return false;
-    return AreSameTerm(*inner.first, term) ||
-           (inner.op != OpCode::kNot && AreSameTerm(*inner.second, term));
+    return FtsSameTerms(*inner.first, term) ||
+           (inner.op != OpCode::kNot && FtsSameTerms(*inner.second, term));
 }
 
 bool IsCommutative(OpCode op) {
@@ -87,14 +87,14 @@ void FtsSimplifyTree(QueryNode& node) {
     if (!node.IsOperator()) return;
     FtsSimplifyTree(*node.first);
     FtsSimplifyTree(*node.second);
-    if (DropEmptyOperand(node)) return;
+    if (FtsDropEmpty(node)) return;
 
     if (IsCommutative(node.op) && node.first->IsTerm() && node.second->IsOperator())
         std::swap(node.first, node.second);
 
-    if (Absorbs(*node.first, node.op, *node.second)) {
+    if (FtsAbsorbTerm(*node.first, node.op, *node.second)) {
         ReplaceBy(node, std::move(node.first));
-    } else if (node.op == OpCode::kNot && AreSameTerm(*node.first, *node.second)) {
+    } else if (node.op == OpCode::kNot && FtsSameTerms(*node.first, *node.second)) {
         node = {};
     }
 }

@@ -1,5 +1,6 @@
 // FtsSearch: evaluates a query's tree, then ranks and stores the result.
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -12,28 +13,57 @@ namespace {
 
 bool HasResult(Status status) { return status == kOk || status == kFtsInterrupted; }
 
+bool IsPlainWord(const QueryNode& node) {
+    return node.IsTerm() && node.term.match == MatchKind::kPlain;
+}
+
+bool NeedsTwoWords(const QueryNode& node) {
+    return node.op != OpCode::kOr && node.op != OpCode::kNot && IsPlainWord(*node.first) &&
+           IsPlainWord(*node.second);
+}
+
+size_t RoomLeft(size_t room, const HitSet& held) {
+    return room - std::min(room, held.occurrences.size());
+}
+
 class Evaluator {
 public:
     Evaluator(FtsIndex& index, const QueryTree& tree, bool weighted)
         : index_(index), tree_(tree), weighted_(weighted) {}
 
     // `room` is for occurrences. After 2008, `result` is that of the node that was being worked on.
-    Status Evaluate(const QueryNode& node, size_t room, HitSet& result) {
+    Status FtsEvaluate(const QueryNode& node, size_t room, HitSet& result) {
         if (node.IsEmpty()) return kOk;
-        if (node.IsTerm()) return Lookup(node.term, nullptr, room, result);
+        if (node.IsTerm()) return FtsLookupWord(index_, node.term, Scope(nullptr, room), result);
+        if (NeedsTwoWords(node)) return EvaluateRarerFirst(node, room, result);
 
-        if (const Status status = Evaluate(*node.first, room, result)) return status;
+        if (const Status status = FtsEvaluate(*node.first, room, result)) return status;
         if (result.topics.empty() && node.op != OpCode::kOr) return kOk;
-        return ApplyOperator(node, room - std::min(room, result.occurrences.size()), result);
+        return ApplyOperator(node, RoomLeft(room, result), result);
     }
 
 private:
-    Status Lookup(const QueryTerm& term, const HitSet* within, size_t room, HitSet& found) {
-        const LookupScope scope{.filter = tree_.filter,
-                                .within = within,
-                                .occurrenceLimit = room,
-                                .weighted = weighted_};
-        return FtsLookupWord(index_, term, scope, found);
+    LookupScope Scope(const HitSet* within, size_t room) const {
+        return {.filter = tree_.filter,
+                .within = within,
+                .occurrenceLimit = room,
+                .weighted = weighted_};
+    }
+
+    // The commoner of the two words is read only in the topics of the rarer.
+    Status EvaluateRarerFirst(const QueryNode& node, size_t room, HitSet& result) {
+        auto rarer = std::make_unique<WordLookup>(index_, node.first->term);
+        if (rarer->TopicCount() == 0) return rarer->Read(Scope(nullptr, room), result);
+        auto commoner = std::make_unique<WordLookup>(index_, node.second->term);
+        const bool swapped = commoner->TopicCount() < rarer->TopicCount();
+        if (swapped) std::swap(rarer, commoner);
+
+        if (const Status status = rarer->Read(Scope(nullptr, room), result)) return status;
+        HitSet second;
+        const Status status = commoner->Read(Scope(&result, RoomLeft(room, result)), second);
+        if (swapped) std::swap(result, second);
+        if (HasResult(status)) result = Combine(node.op, std::move(result), second);
+        return status;
     }
 
     // `result` comes in as that of the first operand.
@@ -41,11 +71,11 @@ private:
         HitSet second;
         Status status = kOk;
         if (node.second->IsTerm()) {
-            status =
-                Lookup(node.second->term, node.op == OpCode::kOr ? nullptr : &result, room, second);
+            const HitSet* within = node.op == OpCode::kOr ? nullptr : &result;
+            status = FtsLookupWord(index_, node.second->term, Scope(within, room), second);
         } else if (node.op == OpCode::kPhrase) {
             return kFtsInconsistent;
-        } else if (status = Evaluate(*node.second, room, second); status != kOk) {
+        } else if (status = FtsEvaluate(*node.second, room, second); status != kOk) {
             result = std::move(second);
             return status;
         }
@@ -102,7 +132,7 @@ HitListPtr Search(FtsIndex& index, const QueryTree& tree, uint16_t flags, Group*
     const bool weighted = (flags & kSearchWeighted) && index.header.weighted;
     HitSet hits;
     const Status status =
-        Evaluator(index, tree, weighted).Evaluate(*tree.root, tree.occurrenceLimit, hits);
+        Evaluator(index, tree, weighted).FtsEvaluate(*tree.root, tree.occurrenceLimit, hits);
     ErrorSetHere(index.error, status);
     if (!HasResult(status)) return nullptr;
 

@@ -13,7 +13,7 @@ TermMatcher::TermMatcher(const QueryTerm& term, bool indexHasFields)
         start_ = start_.substr(0, start_.find_first_of(kWildcards));
 }
 
-TermMatcher::Verdict TermMatcher::Test(std::string_view word, uint32_t field) const {
+TermMatcher::Verdict TermMatcher::FtsMatchTerm(std::string_view word, uint32_t field) const {
     if (StartsAfter(FtsComparePascal(word, start_), field)) return Verdict::kSkip;
     const bool inField = field_ == kAnyField || field == field_;
     switch (term_.match) {

@@ -27,7 +27,7 @@ public:
         return order < 0 || (order == 0 && field < field_);
     }
 
-    Verdict Test(std::string_view word, uint32_t field) const;
+    Verdict FtsMatchTerm(std::string_view word, uint32_t field) const;
 
 private:
     const QueryTerm& term_;

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
-#include <optional>
 
 #include "engine/fts/common/fts_bytes.h"
-#include "engine/fts/search/occurrence_stream.h"
-#include "engine/fts/search/term_match.h"
 
 namespace {
 
@@ -59,81 +57,82 @@ void MergeEntries(HitSet& hits) {
     hits = std::move(merged);
 }
 
-class WordLookup {
-public:
-    WordLookup(FtsIndex& index, const QueryTerm& term, const LookupScope& scope, HitSet& found)
-        : index_(index),
-          matcher_(term, index.header.Has(kIndexFields)),
-          termWeight_(term.weight),
-          scope_(scope),
-          found_(found) {}
-
-    Status Run() {
-        const IndexNode* node = &index_.root;
-        for (int level = 1; level < index_.header.levels; ++level) {
-            std::optional<uint32_t> child;
-            if (const Status status = FindChild(*node, child)) return status;
-            if (!child) return kOk;
-            if (const Status status = FtsReadNode(index_, *child, index_.current)) return status;
-            node = &index_.current;
-        }
-        return ScanLeaves(*node);
-    }
-
-private:
-    // Each entry names the highest word below its child. No child: all words are too low.
-    Status FindChild(const IndexNode& node, std::optional<uint32_t>& child) const {
-        ByteReader in(node);
-        in.Seek(in.U16());
-        // Nodes have hundreds of entries, so their words are compared without being put together.
-        const std::string_view start = matcher_.StartWord();
-        size_t length = 0;  // of the word before
-        size_t agreed = 0;  // how many of its characters are those of `start`
-        while (!AtEndOfEntries(in)) {
-            const auto [shared, suffix] = FtsDecodeWord(in, length);
-            const uint32_t field = index_.header.Has(kIndexFields) ? FtsReadVarint(in) : 0;
-            const uint32_t number = FtsReadVarint(in);
-            if (shared > agreed) continue;  // it shares the character that was too low
-
-            const std::string_view rest = start.substr(shared);
-            if (!matcher_.StartsAfter(FtsComparePascal(suffix, rest), field)) {
-                child = number;
-                break;
-            }
-            agreed = shared + CommonLength(suffix, rest);
-        }
-        return in.Ok() ? kOk : kFtsInconsistent;
-    }
-
-    Status ScanLeaves(const IndexNode& leaf) {
-        LeafReader in(index_, leaf);
-        size_t matches = 0;
-        while (in.NextEntry()) {
-            const Verdict verdict = matcher_.Test(in.Word(), in.Field());
-            if (verdict == Verdict::kPast) break;
-            if (verdict == Verdict::kSkip) {
-                if (!in.CanSkipEntry()) FtsSkipOccurrences(in, index_);
-                continue;
-            }
-            ++matches;
-            const bool mayStopEarly = verdict == Verdict::kLastMatch || in.CanSkipEntry();
-            FtsReadOccurrences(in, index_, scope_, termWeight_, mayStopEarly, found_);
-            if (verdict == Verdict::kLastMatch) break;
-        }
-        if (matches > 1) MergeEntries(found_);
-        return in.GetStatus();
-    }
-
-    FtsIndex& index_;
-    const TermMatcher matcher_;
-    const uint16_t termWeight_;
-    const LookupScope& scope_;
-    HitSet& found_;
-};
-
 }  // namespace
+
+WordLookup::WordLookup(FtsIndex& index, const QueryTerm& term)
+    : index_(index), matcher_(term, index.header.Has(kIndexFields)), termWeight_(term.weight) {
+    descent_ = Descend();
+    if (leaves_) FindNextMatch();
+}
+
+Status WordLookup::Descend() {
+    auto number = static_cast<uint32_t>(index_.header.root);
+    const IndexNode* node = &index_.root;
+    for (int level = 1; level < index_.header.levels; ++level) {
+        std::optional<uint32_t> child;
+        if (const Status status = FindChild(*node, child)) return status;
+        if (!child) return kOk;
+        if (const Status status = FtsNextNode(index_, *child, buffer_)) return status;
+        number = *child;
+        node = &buffer_;
+    }
+    leaves_.emplace(index_, number, *node, buffer_);
+    return kOk;
+}
+
+// Each entry names the highest word below its child. No child: all words are too low.
+Status WordLookup::FindChild(const IndexNode& node, std::optional<uint32_t>& child) const {
+    ByteReader in(node);
+    in.Seek(in.U16());
+    // Nodes have hundreds of entries, so their words are compared without being put together.
+    const std::string_view start = matcher_.StartWord();
+    size_t length = 0;  // of the word before
+    size_t agreed = 0;  // how many of its characters are those of `start`
+    while (!AtEndOfEntries(in)) {
+        const auto [shared, suffix] = FtsDecodeWord(in, length);
+        const uint32_t field = index_.header.Has(kIndexFields) ? FtsReadVarint(in) : 0;
+        const uint32_t number = FtsReadVarint(in);
+        if (shared > agreed) continue;  // it shares the character that was too low
+
+        const std::string_view rest = start.substr(shared);
+        if (!matcher_.StartsAfter(FtsComparePascal(suffix, rest), field)) {
+            child = number;
+            break;
+        }
+        agreed = shared + CommonLength(suffix, rest);
+    }
+    return in.Ok() ? kOk : kFtsInconsistent;
+}
+
+void WordLookup::FindNextMatch() {
+    entry_.reset();
+    LeafReader& in = *leaves_;
+    while (!isLastMatch_ && in.NextEntry()) {
+        const Verdict verdict = matcher_.FtsMatchTerm(in.Word(), in.Field());
+        if (verdict == Verdict::kPast) return;
+        if (verdict != Verdict::kSkip) {
+            isLastMatch_ = verdict == Verdict::kLastMatch;
+            const EntryHead head = FtsReadEntryHead(in, index_);
+            if (in.Ok()) entry_ = head;
+            return;
+        }
+        if (!in.CanSkipEntry()) FtsSkipOccurrences(in, index_, FtsReadEntryHead(in, index_));
+    }
+}
+
+Status WordLookup::Read(const LookupScope& scope, HitSet& found) {
+    if (!leaves_) return descent_;
+    size_t matches = 0;
+    for (; entry_; FindNextMatch()) {
+        ++matches;
+        const bool mayStopEarly = isLastMatch_ || leaves_->CanSkipEntry();
+        FtsReadOccurrences(*leaves_, index_, *entry_, scope, termWeight_, mayStopEarly, found);
+    }
+    if (matches > 1) MergeEntries(found);
+    return leaves_->GetStatus();
+}
 
 Status FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
                      HitSet& found) {
-    return WordLookup(index, term, scope, found).Run();
+    return std::make_unique<WordLookup>(index, term)->Read(scope, found);
 }

@@ -1,10 +1,43 @@
-// Finds one term of a query in an index.
+// Finds one term of a query in an index: first its place, which is cheap, then its occurrences.
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 #include "engine/common/status.h"
 #include "engine/fts/search/occurrence_stream.h"
-#include "engine/fts/search/query_tree.h"
+#include "engine/fts/search/term_match.h"
 
-// Fills `found`, which must be empty. After a failure it holds the topics read until then.
+// Holds a whole node, so it has no place on the stack of a recursion.
+class WordLookup {
+public:
+    // Goes to the first entry that matches. `term` must outlive the lookup.
+    WordLookup(FtsIndex& index, const QueryTerm& term);
+    WordLookup(const WordLookup&) = delete;
+    WordLookup& operator=(const WordLookup&) = delete;
+
+    // Of that entry; 0 when there is none, or the way to it failed.
+    uint64_t TopicCount() const { return entry_ ? entry_->topicCount : 0; }
+
+    // Fills `found`, which must be empty. After a failure it holds the topics read until then.
+    // To be called once.
+    Status Read(const LookupScope& scope, HitSet& found);
+
+private:
+    Status Descend();
+    Status FindChild(const IndexNode& node, std::optional<uint32_t>& child) const;
+    void FindNextMatch();
+
+    FtsIndex& index_;
+    const TermMatcher matcher_;
+    const uint16_t termWeight_;
+    IndexNode buffer_;
+    Status descent_ = kOk;
+    std::optional<LeafReader> leaves_;  // none when the descent reached no leaf
+    std::optional<EntryHead> entry_;    // the match that `leaves_` stands in
+    bool isLastMatch_ = false;
+};
+
+// Both steps at once.
 Status FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
                      HitSet& found);
