@@ -20,16 +20,16 @@ carried() {
     pattern=$1
     shift
     functions=$(for object; do
-        case $object in $pattern) functions_of "$object" ;; esac
+        if echo "$object" | grep -Eq "$pattern"; then functions_of "$object"; fi
     done)
     [ -n "$functions" ] || { echo "No functions in $pattern" >&2; exit 1; }
     echo "$in_control" | grep -Fx "$functions" || true
 }
 
-[ -n "$(carried '*/viewer_group.*' "$@")" ] || { echo "Even the search is not found"; exit 1; }
+[ -n "$(carried /viewer_group "$@")" ] || { echo "Even the search is not found"; exit 1; }
 
-for pattern in '*/viewer/interaction/*' '*/viewer/output/*' \
-    '*/viewer/*/selection*' '*/viewer_copy.*' '*/viewer_print.*' '*/viewer_paint.*'; do
+for pattern in '/viewer/(imagewnd|interaction)/' /viewer/output/ '/viewer/.*/selection' \
+    /viewer_copy /viewer_print /viewer_paint; do
     found=$(carried "$pattern" "$@")
     [ -z "$found" ] || { printf 'The control holds, of %s:\n%s\n' "$pattern" "$found"; exit 1; }
 done
