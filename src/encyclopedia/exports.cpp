@@ -5,6 +5,7 @@
 
 #include "encyclopedia/dialogs/encyclopedia_dialog.h"
 #include "encyclopedia/pane/cursors.h"
+#include "viewer/imagewnd/image_window.h"
 #include "viewer/tidewell/viewer_layer.h"
 #include "vocapane.h"
 #include "winkit/application.h"
@@ -57,12 +58,14 @@ protected:
     bool InitInstance() override {
         LoadPaneCursors();
         ViewerLayerInitialize(winkit::ModuleInstance());
+        RegisterImageWindowClass(winkit::ModuleInstance());
         return true;
     }
 
     void ExitInstance() override {
         CloseEncyclopedia();
         FreePaneCursors();
+        UnregisterImageWindowClass(winkit::ModuleInstance());
         ViewerLayerTerminate();
         CWinApp::ExitInstance();
     }

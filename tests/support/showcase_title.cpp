@@ -4,7 +4,9 @@
 
 #include "support/probe_window.h"
 #include "support/sample_metafile.h"
+#include "titlebuilder/image_files.h"
 #include "titlebuilder/picture.h"
+#include "viewer/imagewnd/image_window.h"
 
 using namespace titlebuilder;
 
@@ -137,7 +139,50 @@ public:
         topic.Add(Spaced("A missing picture: ").Inline(PictureReference(99)));
     }
 
+    void AddImages() {
+        RegisterImageWindowClass(GetModuleHandleA(nullptr));
+        AddImageFiles();
+        const auto image = [](const char* options) {
+            return EmbeddedWindow(kImageWindowClass, options);
+        };
+        Topic& topic = AddTopic("Image windows", "images");
+        topic.Add(Spaced("")
+                      .FloatLeft(image("[FILENAME=!PLAN][HOTSPOTS=!SHAPES][CAPTION=Three shapes]"
+                                       "[COPYRIGHT=\"Drawn by \"\"us\"\"\"]"))
+                      .Text(kProse));
+        topic.Add(Spaced("In runs ")
+                      .Inline(image("[FILENAME=!RUNS][HOTMACRO=Back()][CAPTION=Flag]"))
+                      .Text(", stored ")
+                      .Inline(image("[FILENAME=!MAP][NOINVERT]"))
+                      .Text(", drawn ")
+                      .Inline(image("!DRAWING"))
+                      .Text(" and unreadable ")
+                      .Inline(image("!SHAPES")));
+    }
+
 private:
+    void AddImageFiles() {
+        title_.AddFile("PLAN", EncodeBmp(Stripes(128, 48, {0xFFE0A0, 0xA0D0FF, 0xFFFFFF})));
+        title_.AddFile(
+            "SHAPES",
+            EncodeHotspotList(128, 48,
+                              {{{8, 8, 30, 30}, "box"},
+                               {{48, 8, 30, 30}, "disc", true},
+                               {{88, 8, 30, 30}, "roof", false, {{88, 38}, {103, 8}, {118, 38}}},
+                               {.area = {0, 40, 128, 8}, .layer = 0}}));
+        ByteWriter runs;
+        for (int row = 0; row < 16; ++row)
+            runs.Append(Bytes{10, 0x00, 0, 4, 0x12, 0x21, 10, 0x22, 0, 0});
+        title_.AddFile("RUNS",
+                       EncodeBmp(Stripes(24, 16, {0x0000C0, 0xFFFFFF, 0xC00000}), runs.View()));
+
+        Variant map = Stripes(64, 32, {0xFFD0D0, 0xD0FFD0});
+        map.Jump({4, 4, 24, 24}, "text").Hotspot({36, 4, 24, 24}, HotspotCommand::kMacro, "Back()");
+        title_.AddFile("MAP", EncodePicture({map}));
+        Variant drawing = Metafile(MM_ANISOTROPIC, 1600, 1200, SampleMetafile(RGB(0, 160, 80)));
+        title_.AddFile("DRAWING", EncodePicture({drawing.Popup({0, 0, 800, 1200}, "tables")}));
+    }
+
     Topic& AddTopic(std::string_view name, std::string_view context) {
         return title_.AddTopic(name, context).Heading(Paragraph(name, heading_));
     }
@@ -185,5 +230,6 @@ TitleBuilder ShowcaseTitle(TitleOptions options) {
     showcase.AddTables();
     showcase.AddPictures();
     showcase.AddWindows();
+    showcase.AddImages();
     return title;
 }

@@ -10,6 +10,7 @@ enum ShowcaseTopic : int {
     kShowcaseTables,
     kShowcasePictures,
     kShowcaseWindows,  // ProbeWindows, and the error boxes of a missing class and picture
+    kShowcaseImages,   // image windows; the title registers their class for this program
     kShowcaseTopicCount,
 };
 

@@ -19,11 +19,6 @@ SIZE WithinLimits(SIZE size) {
             std::clamp<LONG>(size.cy, 0, kMaxObjectExtent)};
 }
 
-int ScaleByWholeRatio(int pixels, int dpi) {
-    return dpi >= kPictureDpi ? pixels * (dpi / kPictureDpi)
-                              : pixels / (kPictureDpi / std::max(dpi, 1));
-}
-
 SIZE FixedModeSize(HDC dc, int mappingMode, SIZE extents) {
     const SavedDcState saved(dc);
     SetMapMode(dc, mappingMode);
@@ -45,6 +40,11 @@ PictureDevice PictureDeviceOf(HDC dc) {
             .dpiY = GetDeviceCaps(dc, LOGPIXELSY),
             .planes = GetDeviceCaps(dc, PLANES),
             .bitCount = GetDeviceCaps(dc, BITSPIXEL)};
+}
+
+int ScaleByWholeRatio(int pixels, int dpi) {
+    return dpi >= kPictureDpi ? pixels * (dpi / kPictureDpi)
+                              : pixels / (kPictureDpi / std::max(dpi, 1));
 }
 
 SIZE MetafileDisplaySize(HDC dc, int mappingMode, SIZE extents) {

@@ -13,6 +13,7 @@ PictureDevice PictureDeviceOf(HDC dc);
 // crisp.
 SIZE PictureDisplaySize(HDC dc, const Picture& picture);
 SIZE MetafileDisplaySize(HDC dc, int mappingMode, SIZE extents);
+int ScaleByWholeRatio(int pixels, int dpi);
 
 // A BITMAPINFO for a device-independent bitmap, its colour table filled up to what GDI will read.
 Bytes PictureBitmapInfo(const Picture& dib);

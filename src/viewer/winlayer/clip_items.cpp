@@ -5,14 +5,6 @@
 
 namespace {
 
-HGLOBAL MakeBlock(ByteSpan bytes) {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size());
-    if (!block) return nullptr;
-    QvCopy(GlobalLock(block), bytes.data(), bytes.size());
-    GlobalUnlock(block);
-    return block;
-}
-
 // The list may come from an embedded window, so its count is not trusted.
 std::vector<ClipItem> ReadItems(ClipItemList list) {
     const std::string bytes = ClipBlockBytes(list);
@@ -37,7 +29,7 @@ ClipItemList ClipItemAdd(ClipItemList list, HANDLE data, UINT format) {
     out.U32(items.size());
     for (const ClipItem& item : items) out.U32(item.format).I32(HandleToLong(item.data));
 
-    const ClipItemList longer = MakeBlock(out.View());
+    const ClipItemList longer = ClipBlock(out.View());
     if (!longer) {
         ClipItemFree(items.back());
         return list;
@@ -60,8 +52,16 @@ void ClipItemFree(const ClipItem& item) {
     }
 }
 
+HGLOBAL ClipBlock(ByteSpan bytes) {
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size());
+    if (!block) return nullptr;
+    QvCopy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    return block;
+}
+
 HGLOBAL ClipTextBlock(std::string_view text) {
-    return MakeBlock(ByteWriter().CString(text).View());
+    return ClipBlock(ByteWriter().CString(text).View());
 }
 
 std::string ClipBlockBytes(HGLOBAL block) {

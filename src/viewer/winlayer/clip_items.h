@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/common/bytes.h"
+
 struct ClipItem {
     UINT format = 0;
     HANDLE data = nullptr;
@@ -29,7 +31,8 @@ std::vector<ClipItem> ClipItemsTake(ClipItemList list);
 // Frees the item's data in the way that its format needs.
 void ClipItemFree(const ClipItem& item);
 
-// A block with `text` and a NUL; null without memory.
+// A block with `bytes`, or with `text` and a NUL; null without memory.
+HGLOBAL ClipBlock(ByteSpan bytes);
 HGLOBAL ClipTextBlock(std::string_view text);
 
 // The bytes of a global block, and those before its first NUL.
