@@ -7,6 +7,7 @@ namespace {
 using Popup = OpenEncyclopediaTest;
 using Scrolling = OpenEncyclopediaTest;
 using Copying = OpenEncyclopediaTest;
+using Pictures = OpenEncyclopediaTest;
 
 HWND OpenPopup(HWND pane, const std::string& context) {
     Follow(pane, context);
@@ -19,6 +20,21 @@ POINT OnScreen(HWND window, POINT point) {
 }
 
 bool HasBar(HWND pane, DWORD bar) { return winkit::WindowStyle(pane) & bar; }
+
+// With the real mouse, because the image window has to let the click through to its pane.
+TEST_F(Pictures, ClickingAHotspotJumps) {
+    ClickButton(window_, IDC_INDUSTRY);
+    const POINT corner = OnScreen(main_, FindLabel(main_, "to 075").value());
+    const auto click = [&](int x) {
+        SetCursorPos(corner.x + x, corner.y + 10);
+        mouse_event(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        PumpFor(100);
+    };
+    click(60);
+    EXPECT_EQ(ShownLabel(main_), "INDUSTRY");
+    click(20);
+    EXPECT_TRUE(PumpUntil([&] { return ShownLabels(window_) == InStep("075"); }));
+}
 
 TEST_F(Popup, ShowsThePopupTitleUntilDismissed) {
     const std::function<void(HWND)> dismissals[] = {

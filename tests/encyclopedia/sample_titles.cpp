@@ -5,6 +5,7 @@
 
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
+#include "titlebuilder/picture.h"
 #include "titlebuilder/title_builder.h"
 #include "winkit/window_query.h"
 
@@ -45,13 +46,25 @@ public:
             .Add(Text(context, text));
     }
 
+    // An image window, of which only the left half is a hotspot.
+    titlebuilder::Object PictureJump(const std::string& context) {
+        const COLORREF tint = TintColor("to " + context);
+        const uint32_t color = RGB(GetBValue(tint), GetGValue(tint), GetRValue(tint));
+        titlebuilder::Variant picture = titlebuilder::SolidDib(80, 20, color);
+        AddFile(context, titlebuilder::EncodePicture({picture.Jump({0, 0, 40, 20}, context)}));
+        return titlebuilder::EmbeddedWindow("TWIMAGE", "!" + context);
+    }
+
 private:
-    titlebuilder::FontId Tint(const std::string& label) {
+    static COLORREF TintColor(const std::string& label) {
         if (std::ranges::count(labels, label) == 0) labels.push_back(label);
         const auto index = std::ranges::find(labels, label) - labels.begin();
-        const auto blue = static_cast<uint8_t>(kFirstTintBlue + index);
+        return RGB(kTintRed, kTintGreen, kFirstTintBlue + index);
+    }
+
+    titlebuilder::FontId Tint(const std::string& label) {
         // The underline gives pixels of the pure colour, however the letters are smoothed.
-        return AddFont({.underline = true, .color = RGB(kTintRed, kTintGreen, blue)});
+        return AddFont({.underline = true, .color = TintColor(label)});
     }
 };
 
@@ -69,7 +82,9 @@ void WriteDescriptions(const std::string& path) {
     for (const char* context : {"075", "313", "LONG", "missing", "untitled"})
         contents.Add(title.Jump(context));
     contents.Add(title.Popup("wage"));
-    title.Describe("Industries", "INDUSTRY", "Choose a trade").Add(title.Jump("313"));
+    title.Describe("Industries", "INDUSTRY", "Choose a trade")
+        .Add(title.Jump("313"))
+        .Add(title.PictureJump("075"));
     title.Describe("Nurse", "075", "Cares for patients")
         .Add(title.Jump("075"))
         .Add(title.Jump("313"));

@@ -6,7 +6,7 @@
 // C".
 //
 //   top        the contents; leads to 075, 313, LONG, missing, wage (a popup) and untitled
-//   INDUSTRY   leads to 313
+//   INDUSTRY   leads to 313, and by the left half of a picture 80 pixels wide to 075
 //   075        Nurse, "Cares for patients"; leads to itself and to 313
 //   313        Baker, "Bakes bread"; its companion text leads to 075
 //   1234.56    Cook, "Cooks soup and bread"; has no companion text
