@@ -101,11 +101,16 @@ IndexOptions RandomOptions(RandomCorpus& corpus) {
     return options;
 }
 
+// Only a large corpus has words frequent enough to be given waypoints.
+size_t DocumentCount(uint32_t seed) { return seed % 3 == 0 ? 900 : 150; }
+
 // One random corpus, its index, and its words as the scan sees them.
 class Round {
 public:
     explicit Round(uint32_t seed)
-        : corpus_(seed, 150), options_(RandomOptions(corpus_)), stemmed_(seed % 2 == 0) {
+        : corpus_(seed, DocumentCount(seed)),
+          options_(RandomOptions(corpus_)),
+          stemmed_(seed % 2 == 0) {
         const BreakerSlot slot{stemmed_ ? FBreakAndStemWords : FBreakWords};
         IndexWriter writer(options_);
         for (const Document& document : corpus_.Documents()) {
