@@ -43,11 +43,15 @@ void SubReadSystemColors() {
         systemLook.highContrast = (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
     }
     systemLook.slowMachine = GetSystemMetrics(SM_SLOWMACHINE) != 0;
-    systemLook.windowText = GetSysColor(COLOR_WINDOWTEXT);
-    systemLook.window = GetSysColor(COLOR_WINDOW);
-    systemLook.lightGray = SubBlendColors(systemLook.window, systemLook.windowText, 6);
-    systemLook.middleGray = SubBlendColors(systemLook.window, systemLook.windowText, 5);
-    systemLook.darkGray = SubBlendColors(systemLook.window, systemLook.windowText, 3);
+    SubUseSystemColors(GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
+}
+
+void SubUseSystemColors(COLORREF windowText, COLORREF window) {
+    systemLook.windowText = windowText;
+    systemLook.window = window;
+    systemLook.lightGray = SubBlendColors(window, windowText, 6);
+    systemLook.middleGray = SubBlendColors(window, windowText, 5);
+    systemLook.darkGray = SubBlendColors(window, windowText, 3);
 }
 
 COLORREF SubBlendColors(COLORREF first, COLORREF second, int eighths) {

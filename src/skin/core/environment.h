@@ -41,6 +41,8 @@ struct SubSystemLook {
 
 SubSystemLook& SubSystem();
 void SubReadSystemColors();
+// Sets the two colours and their blends.
+void SubUseSystemColors(COLORREF windowText, COLORREF window);
 
 // Mixes two colours per channel, `eighths` of 8 parts being `first`. Palette-relative.
 COLORREF SubBlendColors(COLORREF first, COLORREF second, int eighths = 4);

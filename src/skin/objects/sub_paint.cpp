@@ -31,6 +31,12 @@ CSubPaint::CSubPaint(HWND window)
     LoadBlinkText();
 }
 
+void CSubPaint::OnAttach() {
+    CSubWnd::OnAttach();
+    // A window that is showing already would keep its old look until something uncovers it.
+    InvalidateRect(GetSafeHwnd(), nullptr, FALSE);
+}
+
 void CSubPaint::OnDetach() {
     CSubWnd::OnDetach();
     // A size that the owner has chosen since is not ours to undo.

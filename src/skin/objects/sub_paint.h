@@ -48,6 +48,7 @@ public:
     std::string FormatProps(int level) const override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(SubTimer timer, DWORD tick) override;
+    void OnAttach() override;
     void OnDetach() override;
 
 protected:

@@ -77,7 +77,8 @@ bool CSubPaint::OnPaint() {
 
     if (IsPaintedByParent() && !SubHasOption(kSubSelfPaint)) {
         Redraw(&update);
-        const winkit::PaintDc validated(GetSafeHwnd());
+        // Not by BeginPaint, which may take the area out of the parent's update region again.
+        ValidateRect(GetSafeHwnd(), nullptr);
     } else {
         const winkit::PaintDc dc(GetSafeHwnd());
         PaintAll(dc.Handle(), update);
@@ -131,6 +132,7 @@ void CSubPaint::PaintChild(HDC dc, HWND child, const RECT& overlap) {
         IntersectClipRect(dc, overlap.left, overlap.top, overlap.right, overlap.bottom);
         OffsetWindowOrgEx(dc, inChild.left - overlap.left, inChild.top - overlap.top, nullptr);
         painter->PaintBackground(dc, inChild);
+        painter->PaintChildren(dc, inChild);
     } else if (!SubHasOption(kSubNoChildRedraw)) {
         RedrawWindow(child, &inChild, nullptr,
                      RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);

@@ -1,0 +1,129 @@
+// The grid that a skinned dialog is put on, and the quiet changes of its controls.
+#include "skin/objects/sub_btn.h"
+#include "skin/objects/sub_dlg.h"
+#include "skin/skin_fixture.h"
+
+namespace {
+
+class Dialog : public SkinDialogTest {
+protected:
+    Dialog() { MapDialogRect(dialog, &units); }
+
+    RECT OnGrid(const RECT& rect) const {
+        return {rect.left * 200 / units.right, rect.top * 200 / units.bottom,
+                rect.right * 200 / units.right, rect.bottom * 200 / units.bottom};
+    }
+
+    RECT units{0, 0, 100, 100};
+};
+
+LONG FontHeightOf(HWND window) {
+    LOGFONT font{};
+    GetObject(reinterpret_cast<HFONT>(SendMessage(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+LONG OpenHeightOf(HWND combo) {
+    RECT open{};
+    SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&open));
+    return winkit::Height(open);
+}
+
+LONG InPixels(LONG points) {
+    return MulDiv(points, GetDeviceCaps(winkit::ClientDc(nullptr).Handle(), LOGPIXELSY), 72);
+}
+
+TEST_F(Dialog, GoesOntoAGridOfTwoPixelsPerUnitWithItsFonts) {
+    SubSetOptions(0);
+    SubSetDlgProps({.bSubclassItems = TRUE});
+    const RECT client = winkit::ClientRect(dialog);
+    const HWND label = Add("static", SS_LEFT, "", {15, 16, 90, 41});
+    const HWND ownerDrawn = Add("button", BS_OWNERDRAW);
+    const HWND combo = Add("combobox", CBS_DROPDOWNLIST, "", {10, 50, 110, 170});
+    const LONG openBefore = OpenHeightOf(combo);
+    SubAttachWindow(dialog);
+
+    EXPECT_EQ(Text(winkit::ClientRect(dialog)), Text(OnGrid(client)));
+    EXPECT_EQ(Text(winkit::RectInParent(label)), Text(OnGrid({15, 16, 90, 41})));
+    EXPECT_GT(OpenHeightOf(combo), openBefore);
+
+    const LONG points = 8 * 200 / units.bottom;
+    EXPECT_EQ(SubPaintFromHandle(label)->GetPaintProps().lfFont.lfHeight, points);
+    EXPECT_EQ(FontHeightOf(ownerDrawn), InPixels(points));
+    SubDetachWindow(dialog);
+    EXPECT_FALSE(SubFromHandle(label));
+}
+
+TEST_F(Dialog, WithoutRescalingOnlyTheCaptionsOfItsItemsGrow) {
+    const RECT before = winkit::WindowRect(dialog);
+    const HWND label = Add("static", SS_LEFT);
+    const HWND ownerDrawn = Add("button", BS_OWNERDRAW);
+    SubSetDlgProps({.bSubclassItems = TRUE});
+    SubAttachWindow(dialog);
+    EXPECT_EQ(Text(winkit::WindowRect(dialog)), Text(before));
+    EXPECT_EQ(Text(winkit::RectInParent(label)), Text(kPlace));
+    EXPECT_EQ(FontHeightOf(ownerDrawn), InPixels(8));
+    EXPECT_EQ(SubPaintFromHandle(label)->GetPaintProps().lfFont.lfHeight, 8 * 200 / units.bottom);
+}
+
+TEST_F(Dialog, TakesTheSizeOfAPictureAtItsOrigin) {
+    const HWND page = Add("#32770", WS_BORDER);
+    SubPaintProps paint;
+    paint.nMainBitmap = IDB_FRAMES;
+    paint.nPaintMode = kPaintAtOrigin;
+    SubSetPaintProps(paint);
+    SubAttachWindow(page);
+    EXPECT_EQ(Text(winkit::ClientRect(page)), "0,0 12x3");
+}
+
+TEST_F(Dialog, AControlIsRedrawnOnlyWhenItsStateChanges) {
+    struct Probe : CSubBtn {
+        using CSubBtn::CSubBtn;
+        void DrawButton(HDC) override { ++draws; }
+        int draws = 0;
+    };
+    Skin();
+    const HWND box = Add("button", BS_AUTOCHECKBOX);
+    Probe& probe = AttachProbe<Probe>(box);
+    const auto redrawsAfter = [&](UINT message, WPARAM wParam) {
+        PumpMessages();
+        probe.draws = 0;
+        SendMessage(box, message, wParam, 0);
+        return probe.draws > 0;
+    };
+    EXPECT_TRUE(redrawsAfter(BM_SETCHECK, BST_CHECKED));
+    EXPECT_FALSE(redrawsAfter(BM_SETCHECK, BST_CHECKED));
+    EXPECT_FALSE(redrawsAfter(BM_SETSTATE, FALSE));
+    // TRUE is also the whole state of a checked box, which must not keep it from being pushed.
+    EXPECT_TRUE(redrawsAfter(BM_SETSTATE, TRUE));
+    EXPECT_EQ(probe.GetState(), kStateChecked | kStatePushed);
+
+    ShowWindow(box, SW_HIDE);
+    EXPECT_FALSE(redrawsAfter(BM_SETCHECK, BST_UNCHECKED));
+    EXPECT_FALSE(IsWindowVisible(box));
+    EXPECT_EQ(SendMessage(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(Dialog, DisablingTheFocusedControlPassesTheFocusOn) {
+    const HWND first = Add("button", WS_TABSTOP);
+    const HWND second = Add("button", WS_TABSTOP, "", kSecondPlace);
+    const HWND third = Add("edit", WS_TABSTOP, "", kThirdPlace);
+    Skin();
+    SetFocus(second);
+    EnableWindow(first, FALSE);
+    EXPECT_EQ(GetFocus(), second);
+    EnableWindow(second, FALSE);
+    EXPECT_EQ(GetFocus(), third);
+}
+
+TEST_F(Dialog, TextsComeFromTheCacheUnlessTheyAreAskedForLive) {
+    const HWND label = Add("static", SS_LEFT, "first");
+    CSubWnd& object = *SubAttachWindow(label);
+    DefWindowProc(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("behind its back"));
+    EXPECT_EQ(object.GetTextRef(), "first");
+    SubSetOptions(kSubLiveText);
+    EXPECT_EQ(object.GetText(), "behind its back");
+    EXPECT_EQ(object.GetTextRef(), "behind its back");
+}
+
+}  // namespace

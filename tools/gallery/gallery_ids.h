@@ -1,0 +1,28 @@
+// The gallery dialog and those of its controls that code refers to.
+#pragma once
+
+#define IDD_GALLERY 900
+
+#define IDC_GALLERY_LABEL 901
+#define IDC_GALLERY_EDIT 902
+#define IDC_GALLERY_COMBO 903
+#define IDC_GALLERY_EDIT_COMBO 904
+#define IDC_GALLERY_LIST 905
+#define IDC_GALLERY_MULTI_LIST 906
+#define IDC_GALLERY_CHECK 907
+#define IDC_GALLERY_CHECKED 908
+#define IDC_GALLERY_MIXED 909
+#define IDC_GALLERY_RADIO 910
+#define IDC_GALLERY_CHOSEN 911
+#define IDC_GALLERY_PUSH_LIKE 912
+#define IDC_GALLERY_PICTURE 913
+#define IDC_GALLERY_ANIMATION 914
+#define IDC_GALLERY_READ_ONLY 915
+#define IDC_GALLERY_MESSAGE 916
+
+// These change how all the others are shown.
+#define IDC_GALLERY_DISABLED 920
+#define IDC_GALLERY_CONTRAST 921
+#define IDC_GALLERY_SKINNED 922
+
+#define IDS_GALLERY_TIP 900
