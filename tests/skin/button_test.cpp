@@ -169,6 +169,29 @@ TEST_F(Button, TheFocusOfAButtonWithoutCaptionLiesInsideIt) {
     EXPECT_EQ(Shown(place).Count(kSubBlack), 0);
 }
 
+TEST_F(Button, TheKeyboardPressesAButtonWhichComesUpWhenTheFocusLeaves) {
+    const HWND button = AddSkinned(BS_PUSHBUTTON | WS_TABSTOP, "&Go");
+    const HWND box = AddSkinned(BS_AUTOCHECKBOX | WS_TABSTOP, "", kSecondPlace);
+    const MessageFilter keys([&](MSG& message) { return IsDialogMessage(dialog, &message); });
+    int clicks = 0;
+    onDialogMessage = [&](UINT message, WPARAM wParam) {
+        clicks += message == WM_COMMAND && wParam == WPARAM(GetDlgCtrlID(button));
+    };
+    SetFocus(button);
+    for (const UINT key : {VK_SPACE, VK_RETURN, int{'G'}}) PressKey(button, key);
+    EXPECT_EQ(clicks, 3);
+
+    for (const HWND pressed : {button, box}) {
+        SetFocus(pressed);
+        SendMessage(pressed, WM_KEYDOWN, VK_SPACE, 1);
+        EXPECT_TRUE(SubFromHandle(pressed)->GetState() & kStatePushed);
+        PressKey(pressed, VK_TAB);
+        EXPECT_EQ(SubFromHandle(pressed)->GetState(), 0u);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(Button, TheDefaultFollowsTheFocusAmongPushButtonsAndThenGoesBack) {
     const HWND usual = Add("button", BS_DEFPUSHBUTTON, "Same");
     SendMessage(dialog, DM_SETDEFID, GetDlgCtrlID(usual), 0);

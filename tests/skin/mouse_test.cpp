@@ -86,6 +86,16 @@ TEST_F(Mouse, ATipOpensWhereTheMouseRestsAndGoesWhenItMoves) {
     EXPECT_EQ(tipAfter(5001), "none");
 }
 
+TEST_F(Mouse, NoTipOpensFromBehindAModalDialog) {
+    SubSetWndProps({.dwTimer1Period = 500, .nPopTip = IDS_TIP});
+    const HWND button = Add("button", BS_PUSHBUTTON);
+    Skin();
+    MoveMouseOver(button);
+    EnableWindow(dialog, FALSE);
+    SubFromHandle(button)->RunTimers(GetTickCount() + 5001);
+    EXPECT_FALSE(SubSharedTip().Exists());
+}
+
 class Sounds : public SkinDialogTest {
 protected:
     Sounds() {

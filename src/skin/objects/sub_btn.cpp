@@ -140,8 +140,9 @@ LRESULT CSubBtn::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnSetFocus(reinterpret_cast<HWND>(wParam));
         return 0;
     }
-    if (message == WM_KILLFOCUS && tracksDefault)
+    if (message == WM_KILLFOCUS && tracksDefault) {
         return OnKillFocus(reinterpret_cast<HWND>(wParam));
+    }
     return CSubDlgItem::WindowProc(message, wParam, lParam);
 }
 
@@ -161,6 +162,8 @@ void CSubBtn::OnSetFocus(HWND old) {
 }
 
 LRESULT CSubBtn::OnKillFocus(HWND next) {
+    // The control may not hear of the loss, so a press that is under way has to be ended for it.
+    if (GetCapture() == GetSafeHwnd()) ReleaseCapture();
     if (IsWindow(next) && !IsWindowVisible(next)) return 0;
 
     const HWND parent = GetParent(GetSafeHwnd());

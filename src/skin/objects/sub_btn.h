@@ -7,14 +7,10 @@
 
 class CSubBtn : public CSubDlgItem {
 public:
-    enum class Kind { kPush, kPushLikeCheck, kCheck, kRadio, kGroup, kOwnerDrawn, kUnknown };
-
     explicit CSubBtn(HWND window);
 
     // False for the buttons that their owner draws.
     static bool Suits(HWND window);
-
-    Kind GetKind() const { return kind_; }
 
     virtual void DrawButton(HDC dc);
     virtual void DrawPushButton(HDC dc);
@@ -32,6 +28,8 @@ public:
     void OnRButtonDown() override { PlayClickSound(); }
 
 private:
+    enum class Kind { kPush, kPushLikeCheck, kCheck, kRadio, kGroup, kOwnerDrawn, kUnknown };
+
     // Cells of a strip, one for each TextState. A tiled push button has its face in a further one.
     static constexpr int kStateCells = 3;
 

@@ -174,7 +174,9 @@ void CSubWnd::RestartTimersAfterMove(DWORD now) {
 
 void CSubWnd::OnTimer(SubTimer timer, DWORD /*tick*/) {
     if (timer != SubTimer::kTip || !SubObjects().IsHoverObject(*this)) return;
-    if (SubSharedTip().Exists()) return;
+    // The mouse still rests on a button whose click has opened a modal dialog.
+    const bool behindModalDialog = !IsWindowEnabled(GetAncestor(window_, GA_ROOT));
+    if (behindModalDialog || SubSharedTip().Exists()) return;
     ShowTip(props_.bFormPopTipFromProps ? FormatProps(props_.nBaseClassLevel) : tipText_);
 }
 
