@@ -36,12 +36,14 @@ def flat(size, colour):
 def push_button():
     """Three frames, cut 3 by 3 and laid over the tiled face, and then that face."""
 
-    def frame(edge, inside, width):
-        layers = outlined(0, 0, 18, 18, 4, edge, inside, width) + [(box(3, 3, 15, 15, 2), FACE)]
-        return paint(18, 18, layers, PAPER, opaque=True)
-
-    return side_by_side(
-        [frame(SLATE, FACE, 1), frame(BLUE, MIST, 1.6), frame(NAVY, LINE, 2), flat(18, FACE)])
+    normal = outlined(0, 0, 18, 18, 4, SLATE, FACE)
+    hot = outlined(0, 0, 18, 18, 4, BLUE, SKY, 1.6) + [(box(3, 3, 15, 15, 2), FACE)]
+    # A shadow at the top and left sinks the face.
+    pushed = outlined(0, 0, 18, 18, 4, NAVY, SLATE, 1.6) + [
+        (box(left, left, 16.4, 16.4, 2.4), shade)
+        for left, shade in ((2.6, LINE), (4, MIST), (5.4, FACE))]
+    frames = [paint(18, 18, layers, PAPER, opaque=True) for layers in (normal, hot, pushed)]
+    return side_by_side([*frames, flat(18, FACE)])
 
 
 def three_states(radius, checked):
