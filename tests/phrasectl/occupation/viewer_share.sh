@@ -6,9 +6,9 @@ nm=$1
 control=$2
 shift 2
 
-# Inline functions are left out: any object may hold a copy of them.
+# Reads the objects' paths. Inline functions are left out: any object may hold a copy of them.
 functions_of() {
-    "$nm" --defined-only "$@" | awk '
+    xargs -r -d '\n' "$nm" --defined-only | awk '
         $3 ~ /^\.text\$/ { shared["_" substr($3, 7)] }
         $2 == "T" && !($3 in shared) { print $3 }'
 }
@@ -19,9 +19,7 @@ in_control=$("$nm" --defined-only "$control" | awk '{ print $3 }')
 carried() {
     pattern=$1
     shift
-    functions=$(for object; do
-        if echo "$object" | grep -Eq "$pattern"; then functions_of "$object"; fi
-    done)
+    functions=$(printf '%s\n' "$@" | grep -E "$pattern" | functions_of)
     [ -n "$functions" ] || { echo "No functions in $pattern" >&2; exit 1; }
     echo "$in_control" | grep -Fx "$functions" || true
 }
