@@ -69,14 +69,20 @@ TEST_F(Button, APlainPushButtonIsRaisedWhenHotAndSunkenWhenPushed) {
     const HWND button = AddSkinned(BS_PUSHBUTTON, "", {10, 10, 15, 40});
     EXPECT_EQ(InEachState(button, [&] { return RowStart(5); }),
               (Rows{"??.??", "KW.?K", "K?.WK", "K?.WK"}));
+
+    AddSkinned(BS_PUSHBUTTON, "H", kSecondPlace);
+    EXPECT_NEAR(winkit::Center(Shown(kSecondPlace).BoundsOf(kCyan)).x, 50, 2);
 }
 
-TEST_F(Button, InHighContrastAPushButtonUsesBlendsOfTheSystemsColours) {
+TEST_F(Button, InHighContrastFacesAndFramesTakeTheSystemsColours) {
     UseHighContrast(RGB(80, 160, 240), kSubBlack);
     const HWND button = AddSkinned(BS_PUSHBUTTON);
     const auto redOfFace = [&] { return std::to_string(GetRValue(Shown().At(50, 15))); };
     EXPECT_EQ(InEachState(button, redOfFace), (Rows{"0", "30", "20", "20"}));
     EXPECT_EQ(Shown().At(0, 0), RGB(50, 100, 150));
+
+    AddSkinned(BS_GROUPBOX, "", kSecondPlace);
+    EXPECT_EQ(Shown(kSecondPlace).At(0, 15), RGB(80, 160, 240));
 }
 
 TEST_F(Button, APushLikeCheckBoxShowsItsFaceWhileDown) {
@@ -167,6 +173,20 @@ TEST_F(Button, TheFocusOfAButtonWithoutCaptionLiesInsideIt) {
     EXPECT_EQ(Text(Shown(place).BoundsOf(kSubBlack)), "4,4 22x13");
     SetFocus(Add("edit", 0, "", kSecondPlace));
     EXPECT_EQ(Shown(place).Count(kSubBlack), 0);
+}
+
+TEST_F(Button, APressThatEndsBesideTheButtonDoesNotHideItsNextFocus) {
+    const HWND button = AddSkinned(BS_CHECKBOX, "H");
+    const HWND edit = Add("edit", 0, "", kSecondPlace);
+    MoveMouseOver(button);
+    MouseButtons(MOUSEEVENTF_LEFTDOWN);
+    MoveMouseOver(dialog);
+    MouseButtons(MOUSEEVENTF_LEFTUP);
+    const Picture focused = Shown();
+    SetFocus(edit);
+    EXPECT_FALSE(Shown() == focused);
+    SetFocus(button);
+    EXPECT_TRUE(Shown() == focused);
 }
 
 TEST_F(Button, TheKeyboardPressesAButtonWhichComesUpWhenTheFocusLeaves) {

@@ -96,6 +96,7 @@ TEST_F(Module, StoppingLeavesNoGdiObject) {
                                 SubStripCell(screen.Handle(), IDB_GRID).GetBitmap()};
         const int whileShown = CountGdiObjects();
         SubTerminate();
+        EXPECT_FALSE(SubSharedTip().Exists());
         for (const HGDIOBJ object : held) EXPECT_EQ(GetObjectType(object), 0u);
         return whileShown;
     };

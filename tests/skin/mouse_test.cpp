@@ -132,6 +132,15 @@ TEST_F(Sounds, AButtonSoundsOnEnteringAndOnPressing) {
     EXPECT_EQ(HeardOnHoverAndClick(BS_CHECKBOX), Rows{"click"});
 }
 
+TEST_F(Sounds, AnotherIdBringsAnotherSound) {
+    CSubWnd& button = *SubAttachWindow(Add("button", BS_PUSHBUTTON));
+    for (const int id : {IDR_CLICK_SOUND, IDR_HOVER_SOUND}) {
+        button.SetWndProps({.nClickID = id});
+        button.OnRButtonDown();
+    }
+    EXPECT_EQ(played, (Rows{"click", "hover"}));
+}
+
 TEST_F(Sounds, NothingPlaysWithoutADevice) {
     devices = 0;
     EXPECT_EQ(HeardOnHoverAndClick(BS_PUSHBUTTON), Rows{});

@@ -176,7 +176,6 @@ TEST_F(Painting, PictureStaticsTakeTheSizeOfTheirPicture) {
     const HWND picture = Add("static", SS_BITMAP);
     SendMessage(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.Handle()));
     const HWND icon = Add("static", SS_ICON, "", kSecondPlace);
-    const HWND metafile = Add("static", SS_ENHMETAFILE, "", kThirdPlace);
     Skin();
     EXPECT_EQ(Drawn(picture).Letters(), (Rows{"RG", "BY"}));
 
@@ -184,7 +183,17 @@ TEST_F(Painting, PictureStaticsTakeTheSizeOfTheirPicture) {
     EXPECT_EQ(Drawn(icon).Count(kPaper), iconPixels);
     SendMessage(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(nullptr, IDI_ERROR)), 0);
     EXPECT_LT(Drawn(icon).Count(kPaper), iconPixels / 2);
-    EXPECT_EQ(winkit::WindowStyle(metafile) & SS_TYPEMASK, DWORD{SS_ENHMETAFILE});
+}
+
+TEST_F(Painting, AMetafileStaticGoesOnPaintingItself) {
+    const HDC recorder = CreateEnhMetaFile(nullptr, nullptr, nullptr, nullptr);
+    winkit::FillSolid(recorder, {0, 0, 50, 50}, kCyan);
+    const HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
+    const HWND window = Add("static", SS_ENHMETAFILE);
+    SendMessage(window, STM_SETIMAGE, IMAGE_ENHMETAFILE, reinterpret_cast<LPARAM>(metafile));
+    Skin();
+    EXPECT_EQ(Shown().At(50, 15), kCyan);
+    DeleteEnhMetaFile(metafile);
 }
 
 TEST_F(Painting, APanelTakesTheSizeOfACellAndHidesWhenAsked) {

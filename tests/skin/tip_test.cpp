@@ -74,6 +74,8 @@ TEST_F(ToolTip, GoesWhenTheFocusOrTheMouseMoves) {
     EXPECT_TRUE(PumpUntil([&] { return !tip.Exists(); }));
 
     Show("word");
+    tip.Send(WM_MOUSEMOVE);  // As when a tip opens under the resting mouse.
+    ASSERT_TRUE(tip.Exists());
     MoveMouseOver(tip.Handle());
     EXPECT_FALSE(tip.Exists());
 }
