@@ -16,15 +16,12 @@ struct OpenTitles {
     std::vector<TitleRecord*> titles;
 };
 
-// Never destroyed, since titles may be closed by the destructors of other static objects.
-OpenTitles& Registry() {
-    static OpenTitles& registry = *new OpenTitles;
-    return registry;
-}
+// Made early and so destroyed late: the destructors of other static objects may close titles.
+[[gnu::init_priority(200)]] OpenTitles openTitles;
 
 TitleRecord* FindOpenTitle(const FileMoniker& moniker) {
-    const OsLock lock(Registry().mutex);
-    for (TitleRecord* title : Registry().titles) {
+    const OsLock lock(openTitles.mutex);
+    for (TitleRecord* title : openTitles.titles) {
         if (title->thread == OsCurrentThread() && FmSameFile(title->moniker, moniker)) return title;
     }
     return nullptr;
@@ -71,21 +68,21 @@ TitleRecord* TitleOpen(std::string_view name, AbortCallback callback, uintptr_t 
     title->callbackData = callbackData;
     if (!OpenRequiredFiles(*title, readOnly ? kFsReadOnly : kFsReadWrite)) return nullptr;
 
-    const OsLock lock(Registry().mutex);
-    Registry().titles.push_back(title.get());
+    const OsLock lock(openTitles.mutex);
+    openTitles.titles.push_back(title.get());
     return title.release();
 }
 
 void TitleClose(TitleRecord* title) {
     if (!TitleIsValid(title) || --title->references > 0) return;
     const std::unique_ptr<TitleRecord> closed(title);
-    const OsLock lock(Registry().mutex);
-    std::erase(Registry().titles, title);
+    const OsLock lock(openTitles.mutex);
+    std::erase(openTitles.titles, title);
 }
 
 bool TitleIsValid(const TitleRecord* title) {
-    const OsLock lock(Registry().mutex);
-    return std::ranges::count(Registry().titles, title) > 0;
+    const OsLock lock(openTitles.mutex);
+    return std::ranges::count(openTitles.titles, title) > 0;
 }
 
 int32_t TitleTopicCount(TitleRecord* title) { return TitleIsValid(title) ? title->topicCount : -1; }

@@ -17,11 +17,8 @@ struct ErrorList {
     std::vector<FsErrorEntry> entries;
 };
 
-// Never destroyed: the destructors of other statics may still close stores.
-ErrorList& Errors() {
-    static ErrorList* const list = new ErrorList;
-    return *list;
-}
+// Made early and so destroyed late: the destructors of other static objects may close stores.
+[[gnu::init_priority(200)]] ErrorList errors;
 
 }  // namespace
 
@@ -30,28 +27,25 @@ Status FsGetError() { return FsThreadErrorRecord().code; }
 Status FsSetError(Status code, const char* module, int32_t line) {
     const FsErrorEntry latest{
         .thread = OsCurrentThread(), .code = code, .module = module, .line = line};
-    ErrorList& list = Errors();
-    const OsLock lock(list.mutex);
-    if (FsErrorEntry* entry = list.Find(latest.thread)) {
+    const OsLock lock(errors.mutex);
+    if (FsErrorEntry* entry = errors.Find(latest.thread)) {
         *entry = latest;
     } else if (code != kOk) {
-        list.entries.push_back(latest);
+        errors.entries.push_back(latest);
     }
     return code;
 }
 
 FsErrorEntry FsThreadErrorRecord() {
     const OsThreadId thread = OsCurrentThread();
-    ErrorList& list = Errors();
-    const OsLock lock(list.mutex);
-    const FsErrorEntry* entry = list.Find(thread);
+    const OsLock lock(errors.mutex);
+    const FsErrorEntry* entry = errors.Find(thread);
     return entry ? *entry : FsErrorEntry{.thread = thread};
 }
 
 void FsPurgeErrors(bool all) {
-    ErrorList& list = Errors();
-    const OsLock lock(list.mutex);
-    std::erase_if(list.entries,
+    const OsLock lock(errors.mutex);
+    std::erase_if(errors.entries,
                   [all](const FsErrorEntry& entry) { return all || entry.code == kOk; });
-    list.entries.shrink_to_fit();
+    errors.entries.shrink_to_fit();
 }
