@@ -14,8 +14,8 @@ void Check(HRESULT status, const std::string& what) {
 }
 
 template <class Function>
-Function* Export(const char* name) {
-    void* const address = reinterpret_cast<void*>(GetProcAddress(PhraseLibrary(), name));
+Function* Export(HMODULE library, const char* name) {
+    void* const address = reinterpret_cast<void*>(GetProcAddress(library, name));
     Check(address ? S_OK : E_NOTIMPL, name);
     return reinterpret_cast<Function*>(address);
 }
@@ -49,14 +49,14 @@ HMODULE PhraseLibrary() {
     return library;
 }
 
-HRESULT CallPhraseLibrary(const char* exportName) {
-    return Export<decltype(DllCanUnloadNow)>(exportName)();
+HRESULT CallPhraseLibrary(const char* exportName, HMODULE library) {
+    return Export<decltype(DllCanUnloadNow)>(library, exportName)();
 }
 
-ComPtr<IUnknown> CreatePhraseObject(REFCLSID classId) {
+ComPtr<IUnknown> CreatePhraseObject(REFCLSID classId, HMODULE library) {
     ComPtr<IClassFactory> factory;
-    Check(Export<decltype(DllGetClassObject)>("DllGetClassObject")(classId, IID_IClassFactory,
-                                                                   factory.ReceiveVoid()),
+    Check(Export<decltype(DllGetClassObject)>(library, "DllGetClassObject")(
+              classId, IID_IClassFactory, factory.ReceiveVoid()),
           "DllGetClassObject");
     ComPtr<IUnknown> object;
     Check(factory->CreateInstance(nullptr, IID_IUnknown, object.ReceiveVoid()), "CreateInstance");

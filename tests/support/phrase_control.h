@@ -15,8 +15,8 @@
 HMODULE PhraseLibrary();
 std::string PhraseLibraryPath();
 // Calls one of the exports that take no arguments.
-HRESULT CallPhraseLibrary(const char* exportName);
-ComPtr<IUnknown> CreatePhraseObject(REFCLSID classId);
+HRESULT CallPhraseLibrary(const char* exportName, HMODULE library = PhraseLibrary());
+ComPtr<IUnknown> CreatePhraseObject(REFCLSID classId, HMODULE library = PhraseLibrary());
 
 class PhraseControl {
 public:

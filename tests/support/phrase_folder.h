@@ -87,6 +87,7 @@ public:
     StateFolder();
     ~StateFolder();
 
+    const std::string& Path() const { return folder_.Path(); }
     std::vector<std::string> Files() const { return ListFolder(folder_.Path()); }
     std::string PathOf(int context) const;
 

@@ -11,7 +11,15 @@ namespace {
 
 constexpr DWORD kPollMs = 10;
 
-std::function<bool(MSG&)> hostFilter;
+std::vector<const std::function<bool(MSG&)>*> hostFilters;
+
+// Counts, because a filter may run a handler that adds another.
+bool IsConsumed(MSG& message) {
+    for (size_t i = 0; i < hostFilters.size(); ++i) {
+        if ((*hostFilters[i])(message)) return true;
+    }
+    return false;
+}
 
 bool IsComboBox(HWND list) {
     return lstrcmpiA(winkit::WindowClassName(list).c_str(), "ComboBox") == 0;
@@ -29,14 +37,16 @@ BOOL CALLBACK CollectVisible(HWND window, LPARAM windows) {
 
 }  // namespace
 
-MessageFilter::MessageFilter(std::function<bool(MSG&)> filter) { hostFilter = std::move(filter); }
+MessageFilter::MessageFilter(std::function<bool(MSG&)> filter) : filter_(std::move(filter)) {
+    hostFilters.push_back(&filter_);
+}
 
-MessageFilter::~MessageFilter() { hostFilter = nullptr; }
+MessageFilter::~MessageFilter() { std::erase(hostFilters, &filter_); }
 
 void PumpMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (hostFilter && hostFilter(message)) continue;
+        if (IsConsumed(message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -12,11 +12,14 @@
 #include "winkit/pinned.h"
 
 // While it lives, the pumps below offer each message to `filter` first, as a host's loop must.
-// The filter returns true for a message that it consumed.
+// The filter returns true for a message that it consumed. The oldest filter is asked first.
 class MessageFilter : winkit::Pinned {
 public:
     explicit MessageFilter(std::function<bool(MSG&)> filter);
     ~MessageFilter();
+
+private:
+    const std::function<bool(MSG&)> filter_;
 };
 
 // Dispatches what is waiting.
