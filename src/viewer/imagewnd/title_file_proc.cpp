@@ -24,6 +24,8 @@ LRESULT MmioOpenTitleFile(MMIOINFO& info, const char* fullName) {
     const std::string_view name = fullName ? fullName : "";
     const size_t plus = name.find('+');
     if (plus == name.npos || name.size() > kMaxNameLength) return MMIOERR_CANNOTOPEN;
+    // These arrive as opens too, and a success would claim that the title had been changed.
+    if (info.dwFlags & (MMIO_DELETE | MMIO_GETTEMP)) return MMIOERR_CANNOTOPEN;
 
     TitlePtr title(TitleOpen(name.substr(0, plus), nullptr, 0, true));
     if (!title) return MMIOERR_FILENOTFOUND;

@@ -71,6 +71,12 @@ TEST_F(Loading, BaggageIsReadThroughTheMultimediaCallsWhileTheLayerRuns) {
     EXPECT_EQ(mmioWrite(file, text, 1), -1);
     EXPECT_EQ(mmioClose(file, 0), 0u);
 
+    MMIOINFO deletion{};
+    deletion.dwFlags = MMIO_DELETE;
+    EXPECT_EQ(MmioTitleFileProc(reinterpret_cast<LPSTR>(&deletion), MMIOM_OPEN,
+                                reinterpret_cast<LPARAM>(name.c_str()), 0),
+              MMIOERR_CANNOTOPEN);
+
     ViewerLayerTerminate();
     EXPECT_EQ(mmioOpenA(name.data(), nullptr, MMIO_READ), nullptr);
 }
