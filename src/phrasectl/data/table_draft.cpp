@@ -14,6 +14,7 @@
 namespace {
 
 constexpr char kMemosExtension[] = ".dbt";
+constexpr char kPhraseField[] = "Phrase";
 
 struct SearchCloser {
     void operator()(HANDLE search) const { FindClose(search); }
@@ -70,9 +71,20 @@ std::optional<TableDraft::FailedCopy> TableDraft::CopyFrom(const std::string& so
     return std::nullopt;
 }
 
-DbError TableDraft::CopyOriginal() {
-    const DbError error = DbTable().Open(table_, DbAccess::kReadWrite);
+// An enciphered memo is as long as the plain one and stays in its place, so only one of the two
+// files changes. Replacing just that one is a single step, which cannot half succeed.
+DbError TableDraft::FindUnchangedFile() {
+    DbTable table;
+    const DbError error = table.Open(table_, DbAccess::kReadWrite);
     if (error != DbError::kNone) return error;
+    const DbField* phrase = table.Field(kPhraseField);
+    if (!phrase) return DbError::kUnknownField;
+    unchanged_ = phrase->IsMemo() ? kTableExtension : kMemosExtension;
+    return DbError::kNone;
+}
+
+DbError TableDraft::CopyOriginal() {
+    if (const DbError error = FindUnchangedFile(); error != DbError::kNone) return error;
     for (const char* extension : {kMemosExtension, kTableExtension})
         if (FileExists(table_ + extension) && !AddCopy(table_, extension))
             return DbError::kWriteFailed;
@@ -91,7 +103,7 @@ DbError TableDraft::Encipher(const std::function<void(int percent)>& report) {
     DbTable table;
     const DbError error = table.Open(draft_, DbAccess::kReadWrite);
     if (error != DbError::kNone) return error;
-    const DbField* phrase = table.Field("Phrase");
+    const DbField* phrase = table.Field(kPhraseField);
     if (!phrase) return DbError::kUnknownField;
 
     DbCursor rows(table);
@@ -103,13 +115,17 @@ DbError TableDraft::Encipher(const std::function<void(int percent)>& report) {
     return rows.Error();
 }
 
-// The rows go last. For a new table they are the sign that it exists. For an old one they stay the
-// same, since an enciphered memo is as long as the plain one: moving the memos is the whole change.
+// The rows go last, because they are the sign that a new table exists.
 DbError TableDraft::Commit() {
     std::ranges::partition(extensions_, [](const std::string& extension) {
         return !EqualsIgnoringCase(extension, kTableExtension);
     });
-    for (const std::string& extension : extensions_)
-        if (!MoveIntoPlace(draft_ + extension, table_ + extension)) return DbError::kWriteFailed;
+    for (const std::string& extension : extensions_) {
+        const std::string copy = draft_ + extension;
+        if (extension == unchanged_)
+            DeleteFileA(copy.c_str());
+        else if (!MoveIntoPlace(copy, table_ + extension))
+            return DbError::kWriteFailed;
+    }
     return DbError::kNone;
 }

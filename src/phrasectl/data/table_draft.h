@@ -38,9 +38,11 @@ public:
     DbError Commit();
 
 private:
+    DbError FindUnchangedFile();
     bool AddCopy(const std::string& source, const std::string& extension);
 
     std::string table_;
     std::string draft_;
     std::vector<std::string> extensions_;  // Of the files copied so far.
+    std::string unchanged_;  // The extension of the original's file that needs no replacing.
 };

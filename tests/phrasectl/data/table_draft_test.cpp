@@ -42,6 +42,23 @@ TEST(TableDraft, TheOriginalStandsUntilTheCommitWhichChangesOnlyItsMemos) {
     EXPECT_EQ(ListFolder(folder.Path()), (Texts{"T.dbf", "T.dbt"}));
 }
 
+// A failure reported after the memos have changed would make the host encipher them again.
+TEST(TableDraft, AReaderOfTheRowsDoesNotFailACommitThatChangesTheMemos) {
+    const PhraseFolder folder;
+    folder.WritePlainTable("T", kPlain);
+    const std::string table = folder.Path() + "T";
+    TableDraft draft(table);
+    ASSERT_EQ(draft.CopyOriginal(), DbError::kNone);
+    ASSERT_EQ(draft.Encipher(IgnoreProgress), DbError::kNone);
+
+    const HANDLE reader = CreateFileA((table + ".dbf").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(draft.Commit(), DbError::kNone);
+    CloseHandle(reader);
+    EXPECT_EQ(StoredPhrases(table), Enciphered(kPlain));
+}
+
 TEST(TableDraft, TakesEveryFileOfAReadOnlyPlainTable) {
     const PhraseFolder folder;
     folder.WritePlainTable("T__", kPlain);
