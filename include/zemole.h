@@ -18,7 +18,6 @@
 #define ZEMOLE_H
 
 #define ZEMOLE_PROGID "ZEMOLE.ZEMOLECtrl.1"
-#define ZEMOLE_PROPPAGE_PROGID "ZEMOLE.ZEMOLEPropPage.1"
 
 /* Methods of _DZEMOLE. It also has AboutBox (DISPID_ABOUTBOX), which does nothing. */
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench.h"
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "support/dialog_responder.h"
 #include "support/occupation_title.h"
 #include "support/phrase_control.h"

@@ -1,7 +1,7 @@
 // From choosing a section in "Insert Phrases" to its painted list, on a table of 100,000 rows.
 
 #include "bench.h"
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "support/phrase_control.h"
 #include "support/phrase_folder.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "support/dialog_responder.h"
 #include "support/phrase_control.h"
 #include "support/phrase_folder.h"

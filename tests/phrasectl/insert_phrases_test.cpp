@@ -121,6 +121,15 @@ TEST_F(InsertPhrases, WithGapsEachCaptionLeadsToItsOwnSection) {
     EXPECT_EQ(state_.Load(7).GetCurrentSection(), 5);
 }
 
+TEST_F(InsertPhrases, ASubListThatBeginsWithAGapOpensOnItsFirstEntry) {
+    folder_.AddSection({.context = 7, .text = "Interests"});
+    folder_.AddEntry({.context = 7, .location = 1, .text = "Sports", .key = "SPORT"}).Write();
+    control_->SetContext(7);
+    control_->Open();
+    EXPECT_EQ(control_->TakeEvents(), Texts{"OnSecondarySel(0, 1, Interests, Sports)"});
+    EXPECT_EQ(Phrases(), (Texts{"Rowing", "Tennis"}));
+}
+
 TEST_F(InsertPhrases, ReplaceTextsCanBeSetFromInsideEvents) {
     folder_.AddOccupation(kBaker, "%2 kneads").Write();
     control_->Open();

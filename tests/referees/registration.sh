@@ -21,10 +21,11 @@ classes() {
 before=$(classes)
 run regsvr32 /s "$library"
 added=$(diff <(echo "$before") <(echo "$(classes)") || true)
-for entry in 'ZEMOLE.ZEMOLECtrl.1\CLSID]' 'ZEMOLE.ZEMOLEPropPage.1\CLSID]' '\Control]' \
+for entry in 'ZEMOLE.ZEMOLECtrl.1\CLSID]' '@="ZEMOLE Property Page"' '\Control]' \
     '"ThreadingModel"="Apartment"' '@="131473"' 'ZEMOLE.OCX, 1"' '@="ZEMOLE OLE Control module"'; do
     expect "$entry" "$added"
 done
+[[ $added != *ZEMOLEPropPage* ]] || { echo "the page has a ProgID" && exit 1; }
 
 diff <(run cscript //nologo "Z:$script") - <<'END'
 folders and context: yes yes yes

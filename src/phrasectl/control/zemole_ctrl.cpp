@@ -5,10 +5,10 @@
 #include <olectl.h>
 
 #include "phrasectl/art/art_ids.h"
+#include "phrasectl/common/resource.h"
 #include "phrasectl/control/skin_look.h"
 #include "phrasectl/control/zemole_app.h"
 #include "phrasectl/dialogs/insert_all_phrases_dlg.h"
-#include "phrasectl/resource.h"
 #include "skin/core/environment.h"
 #include "skin/module.h"
 #include "winkit/cursor.h"

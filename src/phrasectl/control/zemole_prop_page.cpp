@@ -1,11 +1,11 @@
 #include "phrasectl/control/zemole_prop_page.h"
 
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "zemole.h"
 
 const OleClass CZEMOLEPropPage::InitFactory{
     .classId = CLSID_ZEMOLEPropPage,
-    .progId = ZEMOLE_PROPPAGE_PROGID,
+    .progId = "ZEMOLE.ZEMOLEPropPage.1",
     .typeName = IDS_PAGE_NAME,
     .create = [] { return ComPtr<IUnknown>(new CZEMOLEPropPage); },
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "skin/objects/attach.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "phrasectl/dialogs/insert_all_phrases_dlg.h"
 
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "winkit/geometry.h"
 
 bool CInsertAllPhrasesDlg::RunModal(CPhraseMenuData& menu) {

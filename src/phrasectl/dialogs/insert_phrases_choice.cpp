@@ -46,7 +46,9 @@ void CInsertPhrasesDlg::OnSectionChange() {
     LayoutForSection();
     if (Type() == SectionType::kPlain) return FillPhraseList(ListLength::kFull);
     FillJobTitles();
-    jobTitles_.Select(menu_->Sticky().GetChosenTitle(TitleSection()));
+    const int chosen = menu_->Sticky().GetChosenTitle(TitleSection());
+    const bool withinSubList = chosen >= 0 && chosen < menu_->GetSubListSize(section_);
+    if (!jobTitles_.Select(chosen) && withinSubList) jobTitles_.SetCurSel(0);  // It is a gap.
     OnJobTitleSelect();
 }
 

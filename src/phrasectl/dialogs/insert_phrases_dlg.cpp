@@ -2,8 +2,8 @@
 
 #include "phrasectl/dialogs/insert_phrases_dlg.h"
 
+#include "phrasectl/common/resource.h"
 #include "phrasectl/data/files.h"
-#include "phrasectl/resource.h"
 #include "winkit/ole/keep_alive.h"
 
 CInsertPhrasesDlg::CInsertPhrasesDlg() : CDialog(IDD_INSERT_PHRASES) {}

@@ -1,9 +1,9 @@
 // Fills the phrase list for the chosen section and job title.
 
+#include "phrasectl/common/resource.h"
 #include "phrasectl/data/files.h"
 #include "phrasectl/data/phrase_collector.h"
 #include "phrasectl/dialogs/insert_phrases_dlg.h"
-#include "phrasectl/resource.h"
 #include "skin/message_box.h"
 #include "winkit/cursor.h"
 #include "winkit/guard.h"

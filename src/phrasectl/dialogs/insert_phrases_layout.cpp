@@ -2,9 +2,9 @@
 
 #include "phrasectl/art/art_ids.h"
 #include "phrasectl/common/picture_panel.h"
+#include "phrasectl/common/resource.h"
 #include "phrasectl/dialogs/dialog_placement.h"
 #include "phrasectl/dialogs/insert_phrases_dlg.h"
-#include "phrasectl/resource.h"
 #include "skin/objects/attach.h"
 #include "skin/objects/sub_paint.h"
 #include "winkit/geometry.h"

@@ -2,7 +2,7 @@
 
 #include "phrasectl/occupation/find_occupation_dlg.h"
 
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "skin/message_box.h"
 #include "skin/objects/attach.h"
 #include "winkit/guard.h"

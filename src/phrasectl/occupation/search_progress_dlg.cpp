@@ -2,7 +2,7 @@
 
 #include "phrasectl/art/art_ids.h"
 #include "phrasectl/common/picture_panel.h"
-#include "phrasectl/resource.h"
+#include "phrasectl/common/resource.h"
 #include "skin/objects/attach.h"
 #include "winkit/cursor.h"
 #include "winkit/message_loop.h"

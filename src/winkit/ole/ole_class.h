@@ -19,8 +19,8 @@ struct OleControlInfo {
 
 struct OleClass {
     const CLSID& classId;
-    const char* progId;
-    UINT typeName;  // String resource: the name that users see.
+    const char* progId;  // Registered only for a control.
+    UINT typeName;       // String resource: the name that users see.
     ComPtr<IUnknown> (*create)();
     const OleControlInfo* control = nullptr;  // Null for a property page.
 };

@@ -24,21 +24,23 @@ std::string ClassKey(const OleClass& oleClass) { return "CLSID\\" + GuidText(ole
 
 std::vector<RegistryValue> ValuesOfClass(const OleClass& oleClass) {
     const std::string key = ClassKey(oleClass);
-    const std::string progId = oleClass.progId;
-    const std::string typeName = winkit::LoadResourceString(oleClass.typeName);
     return {
-        {progId, typeName},
-        {progId + "\\CLSID", GuidText(oleClass.classId)},
-        {key, typeName},
-        {key + "\\ProgID", progId},
+        {key, winkit::LoadResourceString(oleClass.typeName)},
         {key + "\\InprocServer32", winkit::ModulePath()},
         {key + "\\InprocServer32", "Apartment", "ThreadingModel"},
     };
 }
 
-std::vector<RegistryValue> ValuesOfControl(const std::string& key, const OleControlInfo& control) {
+// Only a control is created by name; containers find a property page through its control.
+std::vector<RegistryValue> ValuesOfControl(const OleClass& oleClass) {
     using std::to_string;
+    const OleControlInfo& control = *oleClass.control;
+    const std::string key = ClassKey(oleClass);
+    const std::string progId = oleClass.progId;
     return {
+        {progId, winkit::LoadResourceString(oleClass.typeName)},
+        {progId + "\\CLSID", GuidText(oleClass.classId)},
+        {key + "\\ProgID", progId},
         {key + "\\Control", ""},
         {key + "\\MiscStatus", "0"},
         {key + "\\MiscStatus\\" + to_string(DVASPECT_CONTENT), to_string(control.miscStatus)},
@@ -61,12 +63,11 @@ bool RemoveKey(const std::string& key) {
 
 bool RegisterOleClass(const OleClass* oleClass) {
     if (!std::ranges::all_of(ValuesOfClass(*oleClass), Write)) return false;
-    return !oleClass->control ||
-           std::ranges::all_of(ValuesOfControl(ClassKey(*oleClass), *oleClass->control), Write);
+    return !oleClass->control || std::ranges::all_of(ValuesOfControl(*oleClass), Write);
 }
 
 bool UnregisterOleClass(const OleClass* oleClass) {
-    return RemoveKey(ClassKey(*oleClass)) && RemoveKey(oleClass->progId);
+    return RemoveKey(ClassKey(*oleClass)) && (!oleClass->control || RemoveKey(oleClass->progId));
 }
 
 bool RegisterTypeLibrary() {

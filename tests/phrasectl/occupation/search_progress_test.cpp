@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "phrasectl/common/resource.h"
 #include "phrasectl/occupation/search_progress_dlg.h"
-#include "phrasectl/resource.h"
 #include "support/window_driver.h"
 
 namespace {
