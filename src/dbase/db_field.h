@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // The stored type letters that we tell apart; any other field counts as characters.
 enum class DbFieldType : char { kCharacter = 'C', kNumeric = 'N', kFloat = 'F', kMemo = 'M' };

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 enum class DbAccess { kRead, kReadWrite };
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // Sound inputs to start mutating from. They are made at each start, so they never go stale.
 std::vector<Bytes> FuzzSeeds();

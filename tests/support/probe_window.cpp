@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/records/hotspot_info.h"
 #include "viewer/winlayer/clip_items.h"
 

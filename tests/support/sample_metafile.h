@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // Fills the left half of its window of 100 by 100 units with `color`, and draws a polygon and a
 // text in the lower right quarter.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // A new empty folder, removed with all that it holds at the end of the scope.
 class TempDir {

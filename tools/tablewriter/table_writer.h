@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "bytes/bytes.h"
 #include "dbase/db_field.h"
-#include "engine/common/bytes.h"
 
 struct TableColumn {
     std::string name;

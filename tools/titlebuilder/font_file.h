@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/title/font_record.h"
 #include "titlebuilder/paragraph.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "titlebuilder/picture.h"
 
 namespace titlebuilder {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/char_table.h"
 #include "engine/fts/common/char_table_file.h"
 #include "engine/fts/common/op_table.h"

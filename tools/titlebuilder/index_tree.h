@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/fts/search/index_format.h"
 
 class IndexTree {

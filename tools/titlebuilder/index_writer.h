@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/fts/breakers/breaker.h"
 #include "engine/fts/search/index_format.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/datapres/object_header.h"
 #include "engine/datapres/paragraph_attributes.h"
 

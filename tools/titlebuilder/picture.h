@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "titlebuilder/title_builder.h"
 #include "viewer/bitmap/picture.h"
 

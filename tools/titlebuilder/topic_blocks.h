@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/fcmanage/topic_format.h"
 #include "engine/lz/lz.h"
 #include "titlebuilder/topic.h"

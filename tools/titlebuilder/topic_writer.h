@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/compress/phrase_table.h"
 #include "titlebuilder/topic.h"
 

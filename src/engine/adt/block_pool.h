@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 
 using MemoryBlock = std::unique_ptr<uint8_t[]>;

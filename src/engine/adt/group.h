@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 
 inline constexpr uint16_t kGroupMagic = 0x3333;

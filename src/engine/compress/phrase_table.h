@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 
 struct FileSys;

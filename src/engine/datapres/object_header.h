@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // A stored type may be any byte. The "counted" ones state how many text positions they cover.
 enum class ObjectType : uint8_t {

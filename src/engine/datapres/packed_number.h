@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 int32_t UnpackI32(ByteReader& in);   // 2 or 4 bytes
 int16_t UnpackI16(ByteReader& in);   // 1 or 2 bytes

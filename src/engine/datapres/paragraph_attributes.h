@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // The fourth stored value is laid out like kRight.
 enum class Justification : uint8_t { kLeft = 0, kRight = 1, kCenter = 2, kRightToo = 3 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/fcmanage/address.h"
 
 struct FcRecord {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 #include "engine/compress/phrase_table.h"
 #include "engine/fcmanage/topic_format.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/fcmanage/address.h"
 
 inline constexpr char kTopicFileName[] = "|TOPIC";

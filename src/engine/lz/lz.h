@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 
 // Returns the number of bytes written. Stops quietly at the end of either span or at a malformed

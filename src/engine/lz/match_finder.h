@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/lz/lz_format.h"
 
 class LzMatchFinder {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // Stops at the end of either buffer; returns the number of bytes written.
 size_t RleDecompress(ByteSpan source, std::span<uint8_t> destination);

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 #include "engine/twfs/file_sys.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // Laid out like a COLORREF: red in the low byte, then green and blue.
 using FontColor = uint32_t;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 inline constexpr char kSystemFileName[] = "|SYSTEM";
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/char_table.h"
 #include "engine/common/status.h"
 #include "engine/twfs/file_sys.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/twfs/btree_format.h"
 
 enum class BtBlockKind { kIndex, kLeaf };

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/twfs/btree.h"
 
 inline constexpr uint16_t kBtMagic = 0x293B;

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 #include "engine/os/os.h"
 #include "engine/twfs/moniker.h"

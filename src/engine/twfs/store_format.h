@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 
 inline constexpr uint16_t kStoreMagic = 0x5F3F;

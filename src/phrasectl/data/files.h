@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 inline constexpr char kTableExtension[] = ".dbf";
 

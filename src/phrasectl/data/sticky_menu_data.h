@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "phrasectl/data/replace_texts.h"
 
 struct FoundTitle {

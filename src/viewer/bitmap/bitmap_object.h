@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/bitmap/picture.h"
 #include "viewer/winlayer/gdi_scope.h"
 

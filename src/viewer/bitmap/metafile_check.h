@@ -2,7 +2,7 @@
 // title is checked before it is played.
 #pragma once
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 // True when the records chain up to an end record, each holds what it announces, and none would
 // run code from the file.

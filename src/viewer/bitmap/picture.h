@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 enum class PictureType : uint8_t { kDeviceBitmap = 5, kDib = 6, kMetafile = 8 };
 

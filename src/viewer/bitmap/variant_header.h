@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/bitmap/picture.h"
 
 struct VariantHeader {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/datapres/object_header.h"
 #include "engine/datapres/text_commands.h"
 

@@ -1,7 +1,7 @@
 // Picture objects as frames: one for the picture and one for each of its hotspot rectangles.
 #pragma once
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 struct FrameRecord;
 struct LayoutBlock;

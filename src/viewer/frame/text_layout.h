@@ -1,7 +1,7 @@
 // Text objects: paragraphs of wrapped lines, with their borders and the objects that float in them.
 #pragma once
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/frame/layout_block.h"
 
 // See LayoutObject.

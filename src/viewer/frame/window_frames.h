@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/records/embed_window_rec.h"
 
 struct FrameRecord;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/bitmap/picture.h"
 
 inline constexpr char kBmpSignature[] = "BM";

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/bitmap/picture.h"
 #include "viewer/imagewnd/image_handler.h"
 

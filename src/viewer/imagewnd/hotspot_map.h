@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/records/hotspot_info.h"
 
 // Items of this layer lead nowhere but can carry search hits. Those above it are hotspots.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 using ImageBytes = std::shared_ptr<const Bytes>;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 struct TitleRecord;
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/records/hotspot_info.h"
 
 // Makes room for `count` more hotspots on a picture of this size; false when there can be none.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/imagewnd/hotspot_map.h"
 
 // Nullopt for a list that is too large or has another tag or version. A list that is cut short

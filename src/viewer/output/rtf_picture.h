@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/output/out_buf.h"
 
 void RtfHexBytes(OutBuf& out, ByteSpan bytes);

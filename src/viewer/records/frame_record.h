@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "viewer/records/embed_window_rec.h"
 
 struct BitmapObject;

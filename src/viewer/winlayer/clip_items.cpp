@@ -1,6 +1,6 @@
 #include "viewer/winlayer/clip_items.h"
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/qv_copy.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 struct ClipItem {
     UINT format = 0;

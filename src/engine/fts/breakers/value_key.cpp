@@ -1,6 +1,6 @@
 #include "engine/fts/breakers/value_key.h"
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 inline std::string_view FtsReadPascal(ByteReader& in) { return in.Text(in.U8()); }
 

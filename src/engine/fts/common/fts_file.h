@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/error_record.h"
 #include "engine/common/fts_status.h"
 #include "engine/twfs/file_sys.h"

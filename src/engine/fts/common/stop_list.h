@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 
 struct ErrorRecord;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/fts/common/fts_file.h"
 
 inline constexpr int32_t kTableDataOffset = 40;

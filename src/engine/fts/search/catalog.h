@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/common/status.h"
 
 struct ErrorRecord;

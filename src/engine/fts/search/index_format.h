@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 inline constexpr size_t kIndexHeaderSize = 56;
 inline constexpr size_t kIndexFirstNodeOffset = 2048;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 #include "engine/fts/common/fts_file.h"
 
 // First written from start to end, then read in any order. The file goes with the object.

@@ -1,4 +1,4 @@
-#include "engine/common/bytes.h"
+#include "bytes/bytes.h"
 
 #include <gtest/gtest.h>
 
