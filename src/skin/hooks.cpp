@@ -70,12 +70,9 @@ void OnMouse(WPARAM message, const MOUSEHOOKSTRUCT& mouse) {
 }
 
 void OnSentMessage(const CWPSTRUCT& sent) {
-    if (sent.message == WM_DESTROY) {
-        if (SubFromHandle(sent.hwnd)) SubDetachWindow(sent.hwnd);
-    } else if (sent.message == WM_CREATE && SubGetWndProps().bAutoSubclass) {
-        const bool isTip = sent.hwnd == SubSharedTip().Handle();
-        if (!isTip && !SubFromHandle(sent.hwnd)) SubAttachWindow(sent.hwnd);
-    }
+    if (sent.message != WM_CREATE || !SubGetWndProps().bAutoSubclass) return;
+    const bool isTip = sent.hwnd == SubSharedTip().Handle();
+    if (!isTip && !SubFromHandle(sent.hwnd)) SubAttachWindow(sent.hwnd);
 }
 
 }  // namespace

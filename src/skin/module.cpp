@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "skin/clock.h"
+#include "skin/core/defaults.h"
 #include "skin/core/environment.h"
 #include "skin/core/free_resources.h"
 #include "skin/core/window_util.h"
@@ -27,17 +28,33 @@ void CALLBACK SubTimerProc(HWND, UINT, UINT_PTR id, DWORD time) {
     if (id == timerId) winkit::Guarded([time] { moduleClock.Tick(time); });
 }
 
+HHOOK HookThread(int kind, HOOKPROC procedure) {
+    return SetWindowsHookEx(kind, procedure, nullptr, GetCurrentThreadId());
+}
+
+void Unhook(HHOOK& hook) {
+    if (hook) UnhookWindowsHookEx(std::exchange(hook, nullptr));
+}
+
+// This hook slows every message that the thread sends, the host's too, so it is in place only
+// while there are new windows to skin.
+void UpdateCallWndHook() {
+    if (!SubGetWndProps().bAutoSubclass) return Unhook(callWndHook);
+    if (!callWndHook) callWndHook = HookThread(WH_CALLWNDPROC, SubCallWndHookProc);
+}
+
 void StartListening() {
-    const DWORD thread = GetCurrentThreadId();
-    callWndHook = SetWindowsHookEx(WH_CALLWNDPROC, SubCallWndHookProc, nullptr, thread);
-    mouseHook = SetWindowsHookEx(WH_MOUSE, SubMouseHookProc, nullptr, thread);
+    UpdateCallWndHook();
+    SubWatchWndProps(UpdateCallWndHook);
+    mouseHook = HookThread(WH_MOUSE, SubMouseHookProc);
     moduleClock = {};
     timerId = SetTimer(nullptr, 0, SubClock::kPeriodMs, SubTimerProc);
 }
 
 void StopListening() {
-    if (callWndHook) UnhookWindowsHookEx(std::exchange(callWndHook, nullptr));
-    if (mouseHook) UnhookWindowsHookEx(std::exchange(mouseHook, nullptr));
+    SubWatchWndProps(nullptr);
+    Unhook(callWndHook);
+    Unhook(mouseHook);
     if (timerId) KillTimer(nullptr, std::exchange(timerId, 0));
 }
 

@@ -35,6 +35,24 @@ bool winkit::DirectList::Add(const std::string& text) const {
     return procedure && CallWindowProcA(procedure, list_, LB_ADDSTRING, 0, TextParam(text)) >= 0;
 }
 
+// Switching the painting back on would also show a hidden control, so that one is left alone.
+winkit::RedrawPause::RedrawPause(const CWnd& control)
+    : control_(control), shown_(control.Style() & WS_VISIBLE) {
+    if (shown_) control_.SetRedraw(false);
+}
+
+// A list that may paint again draws its scroll bar at once, which is slow with visual styles. The
+// default procedure, which lists bypass, holds that back too until all is painted together.
+winkit::RedrawPause::~RedrawPause() {
+    if (!shown_) return;
+    const HWND window = control_.Handle();
+    DefWindowProcA(window, WM_SETREDRAW, FALSE, 0);
+    control_.SetRedraw(true);
+    DefWindowProcA(window, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 bool CListBox::Create(DWORD style, const RECT& rect, HWND parent, int id) {
     return CreateEx(0, "LISTBOX", "", style | WS_CHILD, rect, parent, id);
 }

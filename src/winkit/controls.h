@@ -31,15 +31,8 @@ private:
 // Holds back a control's painting while it is refilled, then repaints it once.
 class RedrawPause : Pinned {
 public:
-    // Switching the painting back on would also show a hidden control, so that one is left alone.
-    explicit RedrawPause(const CWnd& control)
-        : control_(control), shown_(control.Style() & WS_VISIBLE) {
-        if (shown_) control_.SetRedraw(false);
-    }
-    ~RedrawPause() {
-        if (shown_) control_.SetRedraw(true);
-        control_.Invalidate();
-    }
+    explicit RedrawPause(const CWnd& control);
+    ~RedrawPause();
 
 private:
     const CWnd& control_;

@@ -92,7 +92,7 @@ bool CInsertPhrasesDlg::WantsColumns() const {
 // A list box cannot change between rows and columns once it exists.
 void CInsertPhrasesDlg::ResetList() {
     if (WantsColumns() == phrases_.IsMultiColumn())
-        phrases_.ResetContent();
+        phrases_.SetItems({});
     else
         RecreateList();
 }

@@ -35,7 +35,8 @@ void CSearchProgressDlg::SetPhaseTexts(const std::string& first, const std::stri
 
 void CSearchProgressDlg::SetTotal(int total) {
     total_ = total;
-    bar_.SetRange(0, total);
+    // Even a range that it has already makes the bar repaint.
+    if (bar_.Send(PBM_GETRANGE, FALSE) != total) bar_.SetRange(0, total);
     StepTo(0);
 }
 

@@ -15,10 +15,16 @@ struct Defaults {
     SubPaintProps editPaint;
 } defaults;
 
+void (*wndPropsWatcher)() = nullptr;
+
 }  // namespace
 
-void SubSetWndProps(const SubWndProps& props) { defaults.wnd = props; }
+void SubSetWndProps(const SubWndProps& props) {
+    defaults.wnd = props;
+    if (wndPropsWatcher) wndPropsWatcher();
+}
 const SubWndProps& SubGetWndProps() { return defaults.wnd; }
+void SubWatchWndProps(void (*watcher)()) { wndPropsWatcher = watcher; }
 
 void SubSetPaintProps(const SubPaintProps& props) { defaults.paint = props; }
 const SubPaintProps& SubGetPaintProps() { return defaults.paint; }

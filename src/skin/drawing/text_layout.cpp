@@ -11,21 +11,37 @@ constexpr std::string_view kEllipsis = "...";
 
 struct Word {
     std::string text;
-    SIZE size{};
+    LONG width = 0;
     LONG x = 0;
     int line = 0;
     bool breaksLine = false;
 };
 
-std::vector<Word> CutWords(HDC dc, std::string_view text) {
+// Measures a text once for all its words: each call to the device costs far more than a character.
+class Extents {
+public:
+    Extents(HDC dc, std::string_view text) : edges_(text.size() + 1) {
+        GetTextExtentExPoint(dc, text.data(), static_cast<int>(text.size()), 0, nullptr,
+                             edges_.data() + 1, &whole_);
+    }
+
+    SIZE Whole() const { return whole_; }
+    LONG WidthOf(size_t start, size_t count) const { return edges_[start + count] - edges_[start]; }
+
+private:
+    std::vector<int> edges_;  // where each character begins, and where the last one ends
+    SIZE whole_{};
+};
+
+std::vector<Word> CutWords(std::string_view text, const Extents& extents) {
     CSubTextLayout cutter;
     std::vector<Word> words;
     for (size_t taken = 0; taken < text.size(); taken += words.back().text.size()) {
-        words.push_back({.text = cutter.NextWord(text)});
+        Word& word = words.emplace_back(Word{.text = cutter.NextWord(text)});
+        word.width = extents.WidthOf(taken, word.text.size());
     }
     // A separator always has a word after it, so a final line feed opens an empty line.
     if (kSeparators.find(text.back()) != std::string_view::npos) words.emplace_back();
-    for (Word& word : words) word.size = CSubTextLayout::MeasureWord(dc, word.text);
     return words;
 }
 
@@ -33,10 +49,10 @@ void PlaceWords(std::vector<Word>& words, LONG width) {
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         Word& word = words[i];
         Word& next = words[i + 1];
-        const LONG end = word.x + word.size.cx;
+        const LONG end = word.x + word.width;
         const bool lineFeed = word.text.ends_with('\n');
         if (lineFeed) word.text.pop_back();
-        word.breaksLine = lineFeed || end + next.size.cx > width;
+        word.breaksLine = lineFeed || end + next.width > width;
         next.x = word.breaksLine ? 0 : end;
         next.line = word.line + (word.breaksLine ? 1 : 0);
     }
@@ -70,17 +86,16 @@ SIZE CSubTextLayout::Layout(int lineLimit, HDC dc, std::string_view text, const 
     const LONG topMargin = options.topMargin ? margin : 0;
     const LONG width = rect.right - rect.left - 2 * margin;
 
-    std::vector<Word> words = CutWords(dc, plain);
+    const Extents extents(dc, plain);
+    std::vector<Word> words = CutWords(plain, extents);
     PlaceWords(words, width);
-    LONG lineHeight = 0;
-    for (const Word& word : words) lineHeight = std::max(lineHeight, word.size.cy);
+    const LONG lineHeight = extents.Whole().cy;
 
     if (options.draw) {
         DrawWords(dc, words, {rect.left + margin, rect.top + topMargin}, lineHeight, lineLimit);
     }
     const int lines = std::min(words.back().line + 1, std::max(lineLimit, 0));
-    return {std::min(MeasureWord(dc, plain).cx, width) + 2 * margin,
-            lineHeight * lines + 2 * topMargin};
+    return {std::min(extents.Whole().cx, width) + 2 * margin, lineHeight * lines + 2 * topMargin};
 }
 
 std::string CSubTextLayout::NextWord(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "skin/objects/attach.h"
 #include "skin/objects/registry.h"
 #include "winkit/guard.h"
 
@@ -14,6 +15,9 @@ LRESULT CALLBACK SubWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     const auto found = ownProcs.find(window);
     if (found == ownProcs.end()) return 0;
     const WNDPROC ownProc = found->second;
+    if (message == WM_DESTROY && SubFromHandle(window)) {
+        winkit::Guarded([window] { SubDetachWindow(window); });
+    }
     const SubWndPtr object = SubObjects().Find(window);
 
     const LRESULT result = winkit::Guarded(LRESULT{0}, [&] {
