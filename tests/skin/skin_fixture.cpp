@@ -75,7 +75,10 @@ INT_PTR CALLBACK SkinDialogTest::DialogProc(HWND, UINT message, WPARAM wParam, L
 void MoveMouseTo(POINT screen) {
     SetCursorPos(screen.x, screen.y);
     mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
-    PumpMessages();
+    // The display reports the move once more, a little later. Reading a pixel waits for the
+    // display, so that this echo cannot arrive after the next move.
+    GetPixel(winkit::ClientDc(nullptr).Handle(), 0, 0);
+    PumpFor(30);
 }
 
 void MoveMouseOver(HWND window) {
