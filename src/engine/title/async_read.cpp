@@ -32,6 +32,10 @@ struct Transfer {
         const OsLock lock(mutex);
         if (!baggage) return false;
         ReadChunk(chunkSize);
+        // This thread's error entry goes now, under the lock: once the read is closed the program
+        // may end, and the worker must touch nothing but the transfer.
+        FsSetError(kOk);
+        FsPurgeErrors(/*all=*/false);
         return true;
     }
 
@@ -58,8 +62,6 @@ void AsyncReadThread(Transfer& transfer) {
         if (transfer.callback) transfer.callback(transfer.user);
         if (transfer.error != kOk || transfer.bytesRead == transfer.total) break;
     }
-    FsSetError(kOk);
-    FsPurgeErrors(/*all=*/false);  // leaves no entry behind for this thread
 }
 
 }  // namespace
