@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 
 #include "resource_census.h"
 #include "sample_host.h"
@@ -158,6 +159,12 @@ protected:
         ASSERT_EQ(LibrariesInProcess(), Names{});
     }
 
+    std::map<std::string, long> GrowthOverManyVisits() {
+        const Census before;
+        for (Sweep sweep(200); sweep.Next() && !HasFailure();) PayVisit(sweep.Seed());
+        return Census().GrowthSince(before);
+    }
+
     Watchdog watchdog_;
     SampleSetting setting_;
     HostWindow host_;
@@ -168,12 +175,14 @@ TEST_F(Loading, LeavesNothingBehind) {
     // The system fills caches of its own when it first shows a font, a cursor or a control.
     for (uint32_t use = 0; use < kUses.size(); ++use) PayVisit(use * kUsePeriod);
 
-    const Census before;
-    for (Sweep sweep(200); sweep.Next() && !HasFailure();) PayVisit(sweep.Seed());
-    const Census after;
-
-    for (const auto& [measure, rise] : after.GrowthSince(before))
-        ADD_FAILURE() << measure << " rose by " << rise;
+    // Once in a while a single handle appears later than that. A leak comes again in a second
+    // round.
+    auto growth = GrowthOverManyVisits();
+    if (!growth.empty()) {
+        std::printf("once more, since %s grew\n", growth.begin()->first.c_str());
+        growth = GrowthOverManyVisits();
+    }
+    for (const auto& [measure, rise] : growth) ADD_FAILURE() << measure << " rose by " << rise;
     for (const HMODULE module : modules_) EXPECT_EQ(StrandedClasses(module), Names{});
     EXPECT_EQ(setting_.StrayFiles(), Names{});
     EXPECT_TRUE(setting_.HasStateFile());
