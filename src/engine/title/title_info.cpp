@@ -46,10 +46,13 @@ intptr_t CopyPath(const std::string& path, int32_t size, std::span<char> buffer)
     return static_cast<intptr_t>(needed);
 }
 
+// The length of the whole text, which tells a caller with a small buffer how much it missed.
 intptr_t CopyOperator(const OpTable& table, size_t number, std::span<char> buffer) {
     if (number >= table.entries.size() || buffer.empty()) return kFailed;
     const OpEntry& entry = table.entries[number];
-    return CopyText(std::to_string(static_cast<unsigned>(entry.code)) + ' ' + entry.name, buffer);
+    const std::string text = std::to_string(static_cast<unsigned>(entry.code)) + ' ' + entry.name;
+    CopyText(text, buffer);
+    return std::ssize(text);
 }
 
 std::optional<std::string_view> TitleFindSystemRecord(const SystemFile& system, int32_t tag,

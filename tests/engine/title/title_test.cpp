@@ -156,6 +156,11 @@ TEST(TitleInfo, AnswersItsPropertyCodes) {
     for (const auto& [code, argument, expected] : cases) {
         EXPECT_EQ(Ask(title, code, argument), expected) << code << " " << argument;
     }
+    // A buffer too small for an operator's text still learns the whole text's length.
+    std::array<char, 4> small{};
+    EXPECT_EQ(TitleGetInfo(title.Get(), 108, 3 << 16, small), 6);
+    EXPECT_STREQ(small.data(), "6 N");
+
     uint64_t time = 0;
     EXPECT_TRUE(TitleGetFileTime(title.Get(), time));
     EXPECT_GT(time, 0u);
