@@ -125,10 +125,18 @@ TEST_F(Tables, StopListsAreStoredFromTheLastBucketDown) {
         FtsLoadStopList(StoreWith("new", Stored({0x22, 0x22, 9, 0}, {})), &list, "new", &error),
         kFtsFailed);
     EXPECT_EQ(error.code, kFtsBadVersion);
-    EXPECT_EQ(FtsLoadStopList(StoreWith("cut", Stored({0x22, 0x22, 7, 0}, {3, 't'})), &list, "cut",
-                              &error),
-              kFtsReadFailed);
     EXPECT_EQ(FtsLoadStopList(store.get(), &list, "absent", &error), kFtsFailed);
+}
+
+// The file ends inside its last word: that word is dropped, and those before it still count.
+TEST_F(Tables, AStopListLosesOnlyAWordThatItsFileCutsOff) {
+    StopList list;
+    const Bytes file = Stored({0x22, 0x22, 7, 0}, {2, 'o', 'f', 1, 'a', 3, 't', 'h'});
+    EXPECT_EQ(FtsLoadStopList(StoreWith("cut", file), &list, "cut", &error), kOk);
+    EXPECT_TRUE(FtsIsStopWord(list, "of"));
+    EXPECT_TRUE(FtsIsStopWord(list, "a"));
+    EXPECT_FALSE(FtsIsStopWord(list, "th"));
+    EXPECT_EQ(list.wordBytes, 5u);
 }
 
 TEST_F(Tables, AFullStopListSurvivesWritingToATitleByPath) {

@@ -84,6 +84,15 @@ TEST(TitleSearch, UsesTheTitlesBreakerStopListAndOperators) {
     EXPECT_EQ(Search(title.Get(), "patients", 0, filter.get()), (Found{{1, "[Patient]"}}));
 }
 
+TEST(TitleSearch, SurvivesAStopListWhoseLastWordIsCutOff) {
+    TitleBuilder builder = Jobs({.index = true, .stopWords = {"the"}});
+    Bytes stopList = BuildStopList({"the"});
+    stopList.insert(stopList.end(), {5, 'n', 'u'});
+    builder.AddFile(kStopListFileName, stopList);
+    const TestTitle title(builder);
+    EXPECT_EQ(Search(title.Get(), "the nurse"), (Found{{0, "[Nurse][nurse]"}}));
+}
+
 TEST(TitleSearch, ReportsWhyItCannotRun) {
     EXPECT_EQ(FailureOf(TestTitle(Jobs({})).Get(), "nurse"), kFtsCannotRun);
 
