@@ -8,12 +8,16 @@ namespace {
 // ask for gigabytes.
 constexpr int32_t kMaxExpandedText = 1 << 20;
 
+// The expansion must come to the stated length exactly: padding a short one would hand the layout
+// NULs, each of which it takes for a command. Room grows with what the phrases produce, not with
+// what the header claims.
 Status ExpandText(FcRecord& record, int32_t textLength, const PhraseTable* phrases) {
     if (textLength > kMaxExpandedText) return kErrOutOfMemory;
     Bytes expanded(record.Object().begin(), record.Object().end());
-    expanded.reserve(record.textOffset + textLength);
-    if (!PhraseTableExpand(record.Text(), textLength, expanded, phrases)) return kErrOutOfMemory;
-    expanded.resize(record.textOffset + textLength);
+    if (!PhraseTableExpand(record.Text(), textLength, expanded, phrases) ||
+        expanded.size() != record.textOffset + static_cast<size_t>(textLength)) {
+        return kErrOutOfMemory;
+    }
     record.bytes = std::move(expanded);
     return kOk;
 }

@@ -83,6 +83,7 @@ TEST(TopicFile, GivesACodeForEachKindOfDamage) {
         {"text inside the object header", 92, 21, kErrReadFailed},
         {"text after the record", 92, 41, kErrReadFailed},
         {"a huge expanded length", 80, INT32_MAX, kErrOutOfMemory},
+        {"text that expands short of its length", 80, 1 << 20, kErrOutOfMemory},
         {"topic fields cut short", 28, 40, kErrReadFailed},
         {"no topic header", 32, 0x00800001, kErrReadFailed},
     };
