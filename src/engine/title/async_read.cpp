@@ -26,17 +26,19 @@ struct Transfer {
         if (status != kOk || bytesRead == total) baggage.reset();
     }
 
-    // False when the transfer is over or was closed.
+    // Reads a chunk and reports it. False once the transfer is over or was closed. The callback
+    // runs under the lock, so that AsyncReadClose waits for one under way and none begins after it.
     bool ReadNextChunk() {
         awake.WaitUntilOpen();
         const OsLock lock(mutex);
-        if (!baggage) return false;
+        if (!baggage || closing) return false;
         ReadChunk(chunkSize);
+        if (callback) callback(user);
         // This thread's error entry goes now, under the lock: once the read is closed the program
         // may end, and the worker must touch nothing but the transfer.
         FsSetError(kOk);
         FsPurgeErrors(/*all=*/false);
-        return true;
+        return error == kOk && bytesRead < total;
     }
 
     AsyncReadCallback callback = nullptr;
@@ -47,20 +49,18 @@ struct Transfer {
     std::atomic<int32_t> bytesRead = 0;
     std::atomic<int32_t> total = 0;
     std::atomic<Status> error = kOk;
-    std::atomic<bool> closed = false;
+    std::atomic<bool> closing = false;  // lets a closer that waits for the lock in first
 
     // The worker waits here between chunks. Suspending it outright could stop it inside the store's
     // lock.
     OsGate awake;
 
-    OsMutex mutex;  // guards the baggage
+    OsMutex mutex;  // guards the baggage and the user value
     BaggagePtr baggage;
 };
 
 void AsyncReadThread(Transfer& transfer) {
-    while (transfer.ReadNextChunk() && !transfer.closed) {
-        if (transfer.callback) transfer.callback(transfer.user);
-        if (transfer.error != kOk || transfer.bytesRead == transfer.total) break;
+    while (transfer.ReadNextChunk()) {
     }
 }
 
@@ -73,10 +73,11 @@ struct AsyncRead {
 void AsyncReadCloser::operator()(AsyncRead* closing) const {
     const std::unique_ptr<AsyncRead> read(closing);
     Transfer& transfer = *read->transfer;
-    transfer.closed = true;
+    transfer.closing = true;
     // The file is closed here, not by the worker, since its title may be gone a moment later.
     const OsLock lock(transfer.mutex);
     transfer.baggage.reset();
+    transfer.user = nullptr;
     transfer.awake.Open();
 }
 

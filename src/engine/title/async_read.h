@@ -16,7 +16,8 @@ struct AsyncReadCloser {
 };
 using AsyncReadPtr = std::unique_ptr<AsyncRead, AsyncReadCloser>;
 
-// Called on the worker thread after each chunk. It may pause, query or close the read.
+// Called on the worker thread after each chunk. It may pause, query or close the read, but must not
+// wait for another thread that closes it.
 using AsyncReadCallback = void (*)(void* user);
 
 inline constexpr Status kAsyncNoWorker = 2001;
@@ -35,5 +36,5 @@ Status AsyncReadPause(AsyncRead* read, bool wake);
 Status AsyncReadStatus(const AsyncRead* read, int32_t* bytesRead, int32_t* total,
                        const uint8_t** buffer);
 
-// The title may be closed as soon as this returns, but a callback already under way may still run.
+// Waits for a callback under way; once this returns no callback runs, and the title may be closed.
 Status AsyncReadClose(AsyncReadPtr read);

@@ -46,6 +46,13 @@ protected:
         CountChunk(test);
     }
 
+    // Stays in the callback until the test lets it go.
+    static void Hold(void* test) {
+        CountChunk(test);
+        while (static_cast<Baggage*>(test)->holding)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     // The bytes that have arrived.
     static Bytes Arrived(const AsyncReadPtr& read, int32_t* total = nullptr) {
         int32_t bytesRead = 0;
@@ -66,6 +73,7 @@ protected:
     std::optional<TestTitle> title;
     Status error = kErrBusy;
     std::atomic<int> chunks = 0;
+    std::atomic<bool> holding = true;
     AsyncReadPtr current;  // for the callbacks
 };
 
@@ -122,6 +130,24 @@ TEST_F(Baggage, ACallbackMayPauseOrCloseItsOwnRead) {
     AsyncReadPause(current.get(), /*wake=*/true);
     WaitForChunks(4);
     EXPECT_FALSE(current);
+}
+
+// Whoever closes a read may free what its callback uses as soon as the close returns.
+TEST_F(Baggage, ClosingWaitsForACallbackUnderWayAndNoneStartsAfterIt) {
+    AsyncReadPtr read = Start(0, 0, 0, Hold);
+    AsyncReadPause(read.get(), /*wake=*/true);
+    WaitForChunks(1);
+    std::atomic<bool> closed = false;
+    std::thread closer([&] {
+        EXPECT_EQ(AsyncReadClose(std::move(read)), kOk);
+        closed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(closed) << "the callback is still under way";
+    holding = false;
+    closer.join();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(chunks, 1);
 }
 
 // The sanitizers judge this one: a record freed twice or never, or a read from the closed title.
