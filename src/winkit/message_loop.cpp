@@ -6,6 +6,84 @@
 namespace winkit {
 namespace {
 
+// A pump posts a marker behind the messages that are waiting when it begins. Posted messages come
+// out in the order of their posting, so the marker ends those that were waiting, and a window that
+// posts itself a message from its handler cannot keep the pump running. Input, painting and timers
+// come out after every posted message, and only those that are due are waiting.
+constexpr UINT kInputAndPainting = PM_QS_INPUT | PM_QS_PAINT;
+// In case a loop that runs inside the pump, such as a message box's, took the marker.
+constexpr int kMostMessagesPerPump = 500;
+
+UINT MarkerMessage() {
+    static const UINT message = RegisterWindowMessageA("Pump marker");
+    return message;
+}
+
+// Tells this library's markers from those of another library's pumps on the same thread.
+LPARAM ModuleTag() {
+    static const char tag = 0;
+    return reinterpret_cast<LPARAM>(&tag);
+}
+
+bool IsMarker(const MSG& message) { return !message.hwnd && message.message == MarkerMessage(); }
+
+class Marker {
+public:
+    Marker() : serial_(++lastSerial) {
+        PostThreadMessageA(GetCurrentThreadId(), MarkerMessage(), serial_, ModuleTag());
+    }
+
+    bool Is(const MSG& message) const {
+        return IsMarker(message) && message.wParam == serial_ && message.lParam == ModuleTag();
+    }
+
+private:
+    static inline WPARAM lastSerial = 0;
+    const WPARAM serial_;
+};
+
+enum class Taken { kNothing, kMessage, kMarker };
+
+// The character that translating a key makes is posted, yet belongs with its key.
+void Deliver(MSG& message) {
+    if (!PreTranslate(message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    const bool isKeyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    MSG character;
+    if (isKeyDown && PeekMessageA(&character, message.hwnd, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE))
+        Deliver(character);
+}
+
+// Takes out one message that the range and `flags` admit, and dispatches it. A request to quit goes
+// back for the host's loop, and counts as nothing.
+Taken TakeOne(const Marker* marker, UINT first = 0, UINT last = 0, UINT flags = 0) {
+    MSG message;
+    if (!PeekMessageA(&message, nullptr, first, last, PM_REMOVE | flags)) return Taken::kNothing;
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return Taken::kNothing;
+    }
+    if (marker && marker->Is(message)) return Taken::kMarker;
+    if (IsMarker(message)) {
+        // A pump that runs around this one is still looking for it.
+        PostThreadMessageA(GetCurrentThreadId(), message.message, message.wParam, message.lParam);
+    } else {
+        Deliver(message);
+    }
+    return Taken::kMessage;
+}
+
+// Takes messages while there are any and the budget lasts. Returns what ended the run.
+Taken TakeSome(int& budget, const Marker* marker, UINT first = 0, UINT last = 0, UINT flags = 0) {
+    for (; budget > 0; --budget) {
+        const Taken taken = TakeOne(marker, first, last, flags);
+        if (taken != Taken::kMessage) return taken;
+    }
+    return Taken::kMessage;
+}
+
 std::vector<std::shared_ptr<CWnd>> retired;
 
 // Owners are left out: the keys of a popup are no business of the dialog that opened it.
@@ -21,24 +99,17 @@ bool PreTranslate(MSG& message) {
     return false;
 }
 
-bool PumpOneMessage() {
-    MSG message;
-    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
-    if (message.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return false;
-    }
-    if (!PreTranslate(message)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return true;
-}
+bool PumpOneMessage() { return TakeOne(nullptr) == Taken::kMessage; }
 
 bool PumpPendingMessages() {
-    bool any = false;
-    while (PumpOneMessage()) any = true;
-    return any;
+    const Marker marker;
+    int budget = kMostMessagesPerPump;
+    // Without its marker the pump has taken out all that there was, or as many as it may.
+    if (TakeSome(budget, &marker) == Taken::kMarker) {
+        TakeSome(budget, nullptr, 0, 0, kInputAndPainting);
+        TakeSome(budget, nullptr, WM_TIMER, WM_TIMER);
+    }
+    return budget < kMostMessagesPerPump;
 }
 
 void Retire(std::shared_ptr<CWnd> object) {

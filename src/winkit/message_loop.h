@@ -13,9 +13,10 @@ namespace winkit {
 // first. True when one consumed it, so that it must be neither translated nor dispatched.
 bool PreTranslate(MSG& message);
 
-// Dispatches the messages that are waiting, without waiting for more. Any handler of the thread may
-// run meanwhile. A request to quit is left in the queue for the host's loop. False when there was
-// none to dispatch.
+// Dispatches the messages that are waiting, without waiting for more: those that their handlers
+// post wait for the next pump, and a few hundred at most go through at once. Any handler of the
+// thread may run meanwhile. A request to quit is left in the queue for the host's loop. False when
+// there was none to dispatch.
 bool PumpPendingMessages();
 // The same for the first of them alone.
 bool PumpOneMessage();

@@ -80,6 +80,15 @@ TEST_F(HostSearch, KeepsFiveHundredAndFillsNoSmallerBuffer) {
     ExpectDistinctClerks(library_->Fetch(500));
 }
 
+// Entries 0, 20, ... 480 let through what is waiting, and the host's window reposts meanwhile.
+TEST_F(HostSearch, FetchLetsThroughOnlyWhatWaitsAtEachPause) {
+    EXPECT_EQ(library_->FreeSearch("filing", TRUE), 500);
+    const RepostingWindow reposting;
+    reposting.Start();
+    ExpectDistinctClerks(library_->Fetch(500));
+    EXPECT_EQ(reposting.Handled(), 25);
+}
+
 TEST_F(HostSearch, SearchDuringAFetchNeitherOverrunsNorMixesResults) {
     library_->FreeSearch("bread", TRUE);
     EXPECT_EQ(Describe(FetchDuring(2, [&] { library_->FreeSearch("filing", TRUE); })), bread_);

@@ -75,6 +75,27 @@ HostWindow::HostWindow(const char* title, const RECT& rect)
 
 HostWindow::~HostWindow() { DestroyWindow(window_); }
 
+RepostingWindow::RepostingWindow(int limit)
+    : window_(CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)),
+      limit_(limit) {
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    base_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+}
+
+// Its messages that are still queued go with it.
+RepostingWindow::~RepostingWindow() { DestroyWindow(window_); }
+
+void RepostingWindow::Start() const { PostMessageA(window_, WM_APP, 0, 0); }
+
+LRESULT CALLBACK RepostingWindow::Procedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    auto& self = *reinterpret_cast<RepostingWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message != WM_APP) return CallWindowProcA(self.base_, window, message, wParam, lParam);
+    if (++self.handled_ < self.limit_) self.Start();
+    return 0;
+}
+
 std::vector<HWND> VisibleTopWindows() {
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), CollectVisible, reinterpret_cast<LPARAM>(&windows));

@@ -41,6 +41,26 @@ private:
     HWND window_;
 };
 
+// A window of the host that posts itself another message each time it handles one, as a window
+// that polls by posting does, until it has handled `limit` of them.
+class RepostingWindow : winkit::Pinned {
+public:
+    explicit RepostingWindow(int limit = 5000);
+    ~RepostingWindow();
+
+    // Posts the first message.
+    void Start() const;
+    int Handled() const { return handled_; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_;
+    WNDPROC base_ = nullptr;
+    const int limit_;
+    int handled_ = 0;
+};
+
 std::vector<HWND> VisibleTopWindows();
 // The visible top-level window with this title, or null.
 HWND FindTopWindow(std::string_view title);

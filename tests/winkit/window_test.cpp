@@ -104,6 +104,49 @@ TEST(MessageLoop, PumpingLeavesQuitToTheHost) {
     EXPECT_EQ(message.wParam, 7u);
 }
 
+// Waiting are the messages posted before the pump began, the input, the painting and the timers
+// that are due; what their handlers post waits for the next pump.
+TEST(MessageLoop, PumpingLetsThroughOnlyWhatWasWaiting) {
+    ScriptedWindow window;
+    ASSERT_TRUE(window.Create());
+    SetForegroundWindow(window.Handle());
+    SetFocus(window.Handle());
+    winkit::PumpPendingMessages();
+    bool typed = false;
+    window.onChar = [&] { typed = true; };
+    static bool rang = false;
+    const UINT_PTR alarm = SetTimer(nullptr, 0, USER_TIMER_MINIMUM,
+                                    [](HWND, UINT, UINT_PTR, DWORD) WINAPI { rang = true; });
+    const RepostingWindow reposting;
+    for (int i = 0; i < 3; ++i) reposting.Start();
+    InvalidateRect(window.Handle(), nullptr, FALSE);
+    keybd_event('A', 0, 0, 0);
+    keybd_event('A', 0, KEYEVENTF_KEYUP, 0);
+    const DWORD start = GetTickCount();
+    while (!(HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) && GetTickCount() - start < 5000) Sleep(1);
+    Sleep(5 * USER_TIMER_MINIMUM);
+
+    EXPECT_TRUE(winkit::PumpPendingMessages());
+    KillTimer(nullptr, alarm);
+    EXPECT_EQ(reposting.Handled(), 3);
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(rang);
+    EXPECT_FALSE(GetUpdateRect(window.Handle(), nullptr, FALSE));
+    winkit::PumpPendingMessages();
+    EXPECT_EQ(reposting.Handled(), 6);
+}
+
+TEST(MessageLoop, PumpInsideAHandlerEndsAsSoonAsTheOuterOne) {
+    ScriptedWindow window;
+    ASSERT_TRUE(window.Create());
+    const RepostingWindow reposting;
+    window.onChar = [] { winkit::PumpPendingMessages(); };
+    reposting.Start();
+    window.Post(WM_CHAR);
+    winkit::PumpPendingMessages();
+    EXPECT_LT(reposting.Handled(), 5);
+}
+
 TEST(Clipboard, TakesExactlyTheText) {
     const HostWindow host;
     EXPECT_TRUE(winkit::SetClipboardText(host.Handle(), std::string_view("phrase!", 6)));

@@ -4,6 +4,7 @@
 
 #include "support/occupation_title.h"
 #include "support/temp_dir.h"
+#include "support/window_driver.h"
 #include "titlebuilder/title_builder.h"
 
 namespace {
@@ -66,6 +67,17 @@ TEST_F(FreeSearch, LimitsEachQueryButNotTheirUnion) {
     EXPECT_EQ(search_.Search("odd or even", false, false), 500);
     EXPECT_EQ(PerWord("clerk").size(), 500u);
     EXPECT_EQ(PerWord("odd even").size(), 600u);
+}
+
+// Results 0, 20, ... 480 let through what is waiting, and a window of the host reposts meanwhile.
+TEST_F(FreeSearch, LetsThroughOnlyWhatWaitsAtEachPause) {
+    std::vector<Occupation> occupations;
+    for (int i = 0; i < 500; ++i) occupations.push_back({i + 1, "Clerk", "files"});
+    OpenTitleOf(occupations);
+    const RepostingWindow reposting;
+    reposting.Start();
+    EXPECT_EQ(search_.Search("files", false, false), 500);
+    EXPECT_EQ(reposting.Handled(), 25);
 }
 
 TEST_F(FreeSearch, LeavesOutWhatATopicDoesNotOffer) {

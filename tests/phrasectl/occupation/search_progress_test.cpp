@@ -63,6 +63,15 @@ TEST_F(SearchProgress, LetsMessagesThroughLessOftenInALongRun) {
     }
 }
 
+// Steps 0, 5, ... 60 let through what is waiting, and a window of the host reposts meanwhile.
+TEST_F(SearchProgress, LetsThroughOnlyWhatWaitsAtEachPause) {
+    const RepostingWindow reposting;
+    reposting.Start();
+    progress_.SetTotal(60);
+    for (int step = 1; step <= 60; ++step) progress_.StepTo(step);
+    EXPECT_EQ(reposting.Handled(), 13);
+}
+
 // The skin is not running here, so its timer cannot come to the rescue.
 TEST_F(SearchProgress, NeitherWaitsForAMessageNorSwallowsARequestToQuit) {
     static int alarms = 0;
