@@ -1,7 +1,10 @@
 // The grid that a skinned dialog is put on, and the quiet changes of its controls.
+#include <array>
+
 #include "skin/objects/sub_btn.h"
 #include "skin/objects/sub_dlg.h"
 #include "skin/skin_fixture.h"
+#include "winkit/module.h"
 
 namespace {
 
@@ -52,6 +55,38 @@ TEST_F(Dialog, GoesOntoAGridOfTwoPixelsPerUnitWithItsFonts) {
     EXPECT_EQ(FontHeightOf(ownerDrawn), InPixels(points));
     SubDetachWindow(dialog);
     EXPECT_FALSE(SubFromHandle(label));
+}
+
+// The page is moved onto the dialog's grid by the dialog's object, and rescaled by its own.
+TEST_F(Dialog, NestedDialogsGetBackExactlyTheirOwnPlacesInAnyOrder) {
+    ASSERT_NE(units.right, 200) << "the dialog font puts dialogs on the grid already";
+    SubSetOptions(0);
+    const RECT dialogPlace = winkit::WindowRect(dialog);
+    const DLGPROC pageProc = [](HWND, UINT, WPARAM, LPARAM) WINAPI -> INT_PTR { return FALSE; };
+    for (const bool pageFirst : {false, true}) {
+        for (const char* release : {"page", "dialog", "module"}) {
+            const HWND page = CreateDialog(winkit::ModuleInstance(), MAKEINTRESOURCE(IDD_INNER),
+                                           dialog, pageProc);
+            const RECT place = winkit::RectInParent(page);
+            for (const HWND window :
+                 pageFirst ? std::array{page, dialog} : std::array{dialog, page})
+                SubAttachWindow(window);
+            EXPECT_GT(winkit::Width(winkit::RectInParent(page)), winkit::Width(place));
+            if (release == std::string("module")) {
+                SubTerminate();
+                Start();
+            } else {
+                const bool pageGoesFirst = release == std::string("page");
+                SubDetachWindow(pageGoesFirst ? page : dialog);
+                SubDetachWindow(pageGoesFirst ? dialog : page);
+            }
+            const std::string order = std::string(pageFirst ? "page" : "dialog") +
+                                      " attached first, " + release + " let go first";
+            EXPECT_EQ(Text(winkit::RectInParent(page)), Text(place)) << order;
+            EXPECT_EQ(Text(winkit::WindowRect(dialog)), Text(dialogPlace)) << order;
+            DestroyWindow(page);
+        }
+    }
 }
 
 TEST_F(Dialog, WithoutRescalingOnlyTheCaptionsOfItsItemsGrow) {

@@ -16,3 +16,4 @@
 #define IDR_HOVER_SOUND 801
 #define IDR_CLICK_SOUND 802
 #define IDD_BLANK 801
+#define IDD_INNER 802  // a page of 50 x 30 units inside IDD_BLANK

@@ -4,6 +4,7 @@
 #include "skin/core/window_util.h"
 #include "skin/drawing/scopes.h"
 #include "skin/objects/attach.h"
+#include "skin/objects/placements.h"
 #include "skin/objects/props_text.h"
 
 namespace {
@@ -36,6 +37,7 @@ CSubDlg::CSubDlg(HWND window)
 
 void CSubDlg::OnAttach() {
     const HWND dialog = GetSafeHwnd();
+    SubPlaces().Hold(dialog, PlaceOf(dialog));
     const RECT client = winkit::ClientRect(dialog);
     CSubPaint::OnAttach();
     SetDlgProps(SubGetDlgProps());
@@ -44,6 +46,7 @@ void CSubDlg::OnAttach() {
     rescaled_ = !SubHasOption(kSubNoRescale);
     if (rescaled_) {
         SetClientSize(dialog, winkit::Size(Rescaled(client, units_, kGrid)));
+        SubPlaces().Note(dialog, PlaceOf(dialog));
         ScaleItemFont(this);
     }
     CreateDialogFont();
@@ -58,12 +61,24 @@ void CSubDlg::OnAttach() {
 
 void CSubDlg::OnDetach() {
     const HWND dialog = GetSafeHwnd();
+    // Measured before anything changes the dialog.
+    const std::optional<RECT> found = SubPlaces().Release(dialog, PlaceOf(dialog));
     CSubPaint::OnDetach();
     for (const HWND child : ChildrenOf(dialog)) {
         if (SubGetDlgProps().bSubclassItems) SubDetachWindow(child);
         if (rescaled_) MoveOffGrid(child);
     }
-    if (rescaled_) SetWindowSize(dialog, ownSize_);
+    // Those that are no longer its children stay where they are now.
+    for (const auto& [window, move] : std::exchange(moves_, {})) {
+        SubPlaces().Release(window, PlaceOf(window));
+    }
+
+    if (const RECT present = PlaceOf(dialog); found && !EqualRect(&*found, &present)) {
+        SetWindowRect(dialog, *found);
+    } else if (!found) {
+        if (rescaled_) SetWindowSize(dialog, ownSize_);
+        SubPlaces().Note(dialog, PlaceOf(dialog));
+    }
     TakeFontBack();
 }
 
@@ -110,18 +125,26 @@ void CSubDlg::TakeFontBack() {
 
 void CSubDlg::MoveOntoGrid(HWND child) {
     const RECT from = PlaceOf(child);
+    SubPlaces().Hold(child, from);
     // The font decides the height of a combo box's closed part.
     if (HasClass(child, "combobox")) LendFont(child);
     SetWindowRect(child, Rescaled(PlaceOf(child), units_, kGrid));
     moves_[child] = {from, PlaceOf(child)};
+    SubPlaces().Note(child, moves_[child].to);
 }
 
 // Scaling back loses pixels, so it serves only for a child that has come or moved since.
-void CSubDlg::MoveOffGrid(HWND child) const {
+void CSubDlg::MoveOffGrid(HWND child) {
     const RECT present = PlaceOf(child);
     const auto move = moves_.find(child);
-    const bool unmoved = move != moves_.end() && EqualRect(&move->second.to, &present);
-    SetWindowRect(child, unmoved ? move->second.from : Rescaled(present, kGrid, units_));
+    if (move == moves_.end()) return SetWindowRect(child, Rescaled(present, kGrid, units_));
+    const ChildMove moved = move->second;
+    moves_.erase(move);
+    if (const std::optional<RECT> found = SubPlaces().Release(child, present))
+        return SetWindowRect(child, *found);
+    const bool unmoved = EqualRect(&moved.to, &present);
+    SetWindowRect(child, unmoved ? moved.from : Rescaled(present, kGrid, units_));
+    SubPlaces().Note(child, PlaceOf(child));
 }
 
 void CSubDlg::PaintBackground(HDC dc, const RECT& rect) {
@@ -139,6 +162,7 @@ bool CSubDlg::Resize(const RECT& /*rect*/) {
     if (picture.GetBitmap()) {
         SetClientSize(GetSafeHwnd(), SubGetBitmapSize(picture.GetBitmap()));
         TakeSize(winkit::Size(winkit::WindowRect(GetSafeHwnd())));
+        SubPlaces().Note(GetSafeHwnd(), PlaceOf(GetSafeHwnd()));
     }
     return true;
 }

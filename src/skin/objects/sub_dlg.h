@@ -39,7 +39,7 @@ private:
     void LendFont(HWND window);
     void TakeFontBack();
     void MoveOntoGrid(HWND child);
-    void MoveOffGrid(HWND child) const;
+    void MoveOffGrid(HWND child);
 
     SubDlgProps props_;
     SIZE units_ = kGrid;  // the system's pixels for 100 dialog units

@@ -1,0 +1,35 @@
+#include "skin/objects/placements.h"
+
+namespace {
+
+SubPlacements places;
+
+bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+}  // namespace
+
+SubPlacements& SubPlaces() { return places; }
+
+void SubPlacements::Hold(HWND window, const RECT& present) {
+    const auto [held, fresh] =
+        places_.try_emplace(window, Place{.found = present, .last = present});
+    Place& place = held->second;
+    if (!fresh && !(place.last == present)) place.disturbed = true;
+    place.last = present;
+    ++place.holders;
+}
+
+void SubPlacements::Note(HWND window, const RECT& present) {
+    if (const auto held = places_.find(window); held != places_.end()) held->second.last = present;
+}
+
+std::optional<RECT> SubPlacements::Release(HWND window, const RECT& present) {
+    const auto held = places_.find(window);
+    if (held == places_.end()) return std::nullopt;
+    Place& place = held->second;
+    if (!(place.last == present)) place.disturbed = true;
+    if (--place.holders > 0) return std::nullopt;
+    const Place last = place;
+    places_.erase(held);
+    return last.disturbed ? std::nullopt : std::optional{last.found};
+}
