@@ -1,7 +1,8 @@
 // Putting files into a store, and changing its directory.
 //
-// A file that moves is copied and entered in the directory before its old block is freed, so a
-// failure at any step leaves a whole copy.
+// A file that moves is copied and entered in the directory before its old block is freed, and that
+// block is freed only once no directory on disk names it, so a failure at any step leaves a whole
+// copy.
 #include "engine/twfs/file_sys.h"
 #include "engine/twfs/free_list.h"
 #include "engine/twfs/store_state.h"
@@ -47,10 +48,23 @@ Status Enter(FileSys& store, const Incoming& file, int32_t offset, bool replacin
     return enter(store.directory.get(), file.name, DirectoryRecord(offset));
 }
 
-// Lets the disk know of a stored file. The directory is stored in the course of a flush.
+// Lets the disk know of a stored file. The directory is stored in the course of a flush. Once the
+// update is on disk it has taken effect: blocks that cannot be freed then wait for the next flush.
 Status Publish(FileSys& store, const Incoming& file) {
     if (file.IsDirectory()) return StoreWriteHeader(store);
-    return file.flags & kFsDeferHeader ? FsSetError(kOk) : FsFlushSystem(store);
+    if (file.flags & kFsDeferHeader) return FsSetError(kOk);
+    if (const Status status = StoreMakeDurable(store)) return status;
+    const FsErrorKeeper keeper;
+    StoreReleaseBlocks(store);
+    return kOk;
+}
+
+// Leaves a block that the directory no longer names to be freed after the next flush. One that
+// cannot be read is lost to the store, which does no harm.
+void Unreference(FileSys& store, int32_t offset) {
+    const FsErrorKeeper keeper;
+    if (const std::optional<Extent> block = StoreBlockExtent(store, offset))
+        store.unreferenced.push_back(*block);
 }
 
 // `placed` is set as soon as the directory leads to the new block, whatever fails afterwards.
@@ -66,10 +80,20 @@ Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOff
         return FsSetError(status);
     }
     placed = block;
+    // The old directory is named by the header on disk until the new header is written.
+    if (oldOffset != 0 && !file.IsDirectory()) Unreference(store, oldOffset);
     status = Publish(store, file);
-    if (status != kOk || oldOffset == 0) return status;
-    status = FsFreeBlock(store, oldOffset);
-    return status == kOk ? Publish(store, file) : status;
+    if (status == kOk && oldOffset != 0 && file.IsDirectory()) Unreference(store, oldOffset);
+    return status;
+}
+
+// Rewrites a file in the block that it has. Should that fail for the directory, the disk may hold
+// half of it.
+Status StoreInPlace(FileSys& store, const Incoming& file, const StoredBlock& block) {
+    Status status = Fill(store, file, block);
+    if (status == kOk) status = Publish(store, file);
+    if (status != kOk && file.IsDirectory()) store.directoryUnsound = true;
+    return status;
 }
 
 Status Commit(FileSys& store, const Incoming& file, StoredBlock& block) {
@@ -83,8 +107,7 @@ Status Commit(FileSys& store, const Incoming& file, StoredBlock& block) {
         if (file.size <= current->header.blockSize - kBlockHeaderSize) {
             block = *current;
             block.header.usedSize = file.size;
-            const Status status = Fill(store, file, block);
-            return status == kOk ? Publish(store, file) : status;
+            return StoreInPlace(store, file, block);
         }
     }
     const std::optional<Extent> room = FsAllocBlock(store, file.size, file.flags, file.headerSize);
@@ -143,8 +166,11 @@ Status FsUnlinkFile(FileSys& store, std::string_view name) {
     if (store.readOnly) return FsSetError(kFsAccessDenied);
     int32_t offset = 0;
     if (const Status status = StoreFindFile(store, name, offset)) return status;
+    const std::optional<Extent> block = StoreBlockExtent(store, offset);
+    if (!block) return FsGetError();
     if (const Status status = BtDelete(store.directory.get(), name)) return status;
-    return FsFreeBlock(store, offset);
+    store.unreferenced.push_back(*block);
+    return FsSetError(kOk);
 }
 
 Status FsRenameFile(FileSys& store, std::string_view oldName, std::string_view newName) {

@@ -16,11 +16,36 @@ Status ReadHeader(FileSys& store) {
     return FsSetError(CheckStoreHeader(store.header));
 }
 
-// A stale directory would hand out blocks that now hold other files: better no store at all.
+// A half-written directory would hand out blocks that now hold other files: better no store at all.
 void MarkUnusable(FileSys& store) {
     const FsErrorKeeper keeper;
     store.header.magic = kUnusableStoreMagic;
     StoreWriteHeader(store);
+}
+
+// The bytes that tell a store, or one that was marked unusable, from other files.
+struct StoreStart {
+    // The mark keeps the version, which other files rarely have after two zero bytes.
+    bool IsMarkedUnusable() const {
+        return magic == kUnusableStoreMagic && version == kStoreVersion;
+    }
+
+    uint16_t magic = 0;
+    uint8_t version = 0;
+};
+
+// Nullopt when the file cannot be opened; a file too short to be a store gives zeros.
+std::optional<StoreStart> ReadStoreStart(const FileMoniker& moniker) {
+    Fid fid = FidOpen(moniker, OsAccess::kRead, OsSharing::kDenyWrite);
+    if (!fid) return std::nullopt;
+    std::array<uint8_t, sizeof kStoreMagic + sizeof kStoreVersion> bytes{};
+    StoreStart start;
+    if (FidReadExactly(fid, 0, bytes) == kOk) {
+        ByteReader in(bytes);
+        start = {.magic = in.U16(), .version = in.U8()};
+    }
+    FidClose(fid);
+    return start;
 }
 
 Status Close(FileSys* closing) {
@@ -67,12 +92,18 @@ Status FsCloseSystem(FileSysPtr store) {
     return store ? Close(store.release()) : FsSetError(kFsBadArgument);
 }
 
-Status FsFlushSystem(FileSys& store) {
-    const OsLock lock(store.mutex);
+Status StoreMakeDurable(FileSys& store) {
     const Status status = BtCommit(store.directory.get());
     if (status == kOk) return StoreWriteHeader(store);
-    MarkUnusable(store);
+    // Otherwise the disk still holds the last directory that was stored, and the header names it.
+    if (store.directoryUnsound) MarkUnusable(store);
     return status;
+}
+
+Status FsFlushSystem(FileSys& store) {
+    const OsLock lock(store.mutex);
+    const Status status = StoreMakeDurable(store);
+    return status == kOk ? StoreReleaseBlocks(store) : status;
 }
 
 Status FsFlushSystemEx(FileSys& store, unsigned flags) {
@@ -92,11 +123,14 @@ bool FsReopen(FileSys& store) {
 }
 
 Status FsDestroySystem(const FileMoniker& moniker) {
-    Fid fid = FidOpen(moniker, OsAccess::kRead, OsSharing::kDenyWrite);
-    if (!fid) return FsGetError();
-    std::array<uint8_t, sizeof kStoreMagic> magic;
-    const bool isStore =
-        FidReadExactly(fid, 0, magic) == kOk && ByteReader(magic).U16() == kStoreMagic;
-    FidClose(fid);
+    const std::optional<StoreStart> start = ReadStoreStart(moniker);
+    if (!start) return FsGetError();
+    const bool isStore = start->magic == kStoreMagic || start->IsMarkedUnusable();
     return isStore ? FidDelete(moniker) : FsSetError(kFsBadFormat);
+}
+
+bool FsIsMarkedUnusable(const FileMoniker& moniker) {
+    const FsErrorKeeper keeper;
+    const std::optional<StoreStart> start = ReadStoreStart(moniker);
+    return start && start->IsMarkedUnusable();
 }

@@ -47,8 +47,10 @@ FileSysPtr FsOpenSystem(const FileMoniker& moniker, uint8_t flags);
 // An empty store, replacing any file of that name. A block size of 0 means 1024.
 FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize = 0);
 
-// These write back the directory and the header, and return the first failure. A store whose
-// directory cannot be written is marked so that it never opens again.
+// These write back the directory and the header, free the blocks that the directory on disk no
+// longer names, and return the first failure. A store whose directory was half rewritten when that
+// failed is marked so that it never opens again; after any other failure the disk keeps the last
+// directory that was stored.
 Status FsCloseSystem(FileSysPtr store);
 Status FsFlushSystem(FileSys& store);
 Status FsFlushSystemEx(FileSys& store, unsigned flags);
@@ -56,8 +58,11 @@ Status FsFlushSystemEx(FileSys& store, unsigned flags);
 // Opens the file on disk again if a flush closed it.
 bool FsReopen(FileSys& store);
 
-// Deletes the file, but only when it is a store.
+// Deletes the file, but only when it is a store, marked unusable or not.
 Status FsDestroySystem(const FileMoniker& moniker);
+
+// True for a store that was marked unusable: it no longer opens, but may be destroyed or replaced.
+bool FsIsMarkedUnusable(const FileMoniker& moniker);
 
 // ---- Reading ----
 
@@ -109,6 +114,7 @@ Status FsCloseFileEx(FsFilePtr& file, bool free, int32_t headerSize = 0);
 // Closes without storing.
 Status FsAbandonFile(FsFilePtr file);
 
+// The file's block is freed by the next flush, once the directory without the name is on disk.
 Status FsUnlinkFile(FileSys& store, std::string_view name);
 
 // kFsKeyExists when the new name is taken.

@@ -36,6 +36,23 @@ std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset) {
     return StoredBlock{.offset = offset, .header = *header};
 }
 
+std::optional<Extent> StoreBlockExtent(FileSys& store, int32_t offset) {
+    const std::optional<StoredBlock> block = StoreReadBlock(store, offset);
+    if (!block) return std::nullopt;
+    return Extent{.offset = offset, .size = block->header.blockSize};
+}
+
+Status StoreReleaseBlocks(FileSys& store) {
+    Status status = kOk;
+    std::erase_if(store.unreferenced, [&](Extent block) {
+        const Status freed = FsFreeExtent(store, block);
+        if (status == kOk) status = freed;
+        return freed == kOk;
+    });
+    const Status written = StoreWriteHeader(store);
+    return FsSetError(status != kOk ? status : written);
+}
+
 Status StoreFindFile(FileSys& store, std::string_view name, int32_t& offset) {
     Bytes record;
     const Status status = BtLookup(store.directory.get(), name, nullptr, &record);

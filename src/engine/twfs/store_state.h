@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/os/os.h"
 #include "engine/twfs/btree.h"
 #include "engine/twfs/file_sys.h"
+#include "engine/twfs/free_list.h"
 #include "engine/twfs/store_format.h"
 #include "engine/twfs/temp_file.h"
 
@@ -23,6 +25,14 @@ struct FileSys {
     StoreHeader headerOnDisk;
     bool directoryOpen = false;
     BTreePtr directory;  // name to block offset
+
+    // Blocks that the directory in memory no longer names but the one on disk may still name. They
+    // are freed once the directory and header that leave them out are on disk.
+    std::vector<Extent> unreferenced;
+
+    // Set when rewriting the directory in its own block failed: the disk may hold half of it, or a
+    // directory that names blocks its header does not count as used.
+    bool directoryUnsound = false;
 };
 
 // Where an internal file is stored.
@@ -54,6 +64,17 @@ std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset);
 
 // The directory's entry for `name`; kFsNotFound when it has none.
 Status StoreFindFile(FileSys& store, std::string_view name, int32_t& offset);
+
+// The extent of the block at `offset`, which must hold a stored file.
+std::optional<Extent> StoreBlockExtent(FileSys& store, int32_t offset);
+
+// Writes the directory and then the header. kOk means that every change so far is on disk; a store
+// whose directory is unsound is then marked so that it never opens again.
+Status StoreMakeDurable(FileSys& store);
+
+// Frees the unreferenced blocks, which must no longer be named on disk, and writes the header.
+// Those that cannot be freed wait for the next time.
+Status StoreReleaseBlocks(FileSys& store);
 
 // Copies `count` bytes from one position to the other. `poll` may be null.
 Status FsCopyBytes(Fid& destination, Fid& source, int32_t count, FsPollCallback poll);

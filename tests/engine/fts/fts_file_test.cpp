@@ -67,6 +67,18 @@ TEST_F(FtsFiles, AFileThatIsNoStoreIsNotReplacedByOne) {
     EXPECT_EQ(Read(Open(path, FtsFileKind::kPlain)), "error 2031");
 }
 
+TEST_F(FtsFiles, AStoreMarkedUnusableIsMadeAnewWhenAskedToCreate) {
+    Create(path + "!old", FtsFileKind::kInternal, "lost");
+    Bytes marked = ReadWholeFile(path);
+    marked[0] = marked[1] = 0;  // what a store whose directory could not be written gets
+    WriteWholeFile(path, marked);
+    EXPECT_FALSE(Open(path + "!old", FtsFileKind::kInternal));
+
+    Create(path + "!new", FtsFileKind::kInternal, "fresh");
+    EXPECT_EQ(Read(Open(path + "!new", FtsFileKind::kInternal)), "fresh");
+    EXPECT_FALSE(Open("old", FtsFileKind::kInternal));
+}
+
 TEST_F(FtsFiles, TheCallbackAndAFullDiskFailATransfer) {
     const FtsFilePtr file = FtsFileCreate(nullptr, path, "", FtsFileKind::kPlain, &error);
     const AbortCallback answer = [](uintptr_t code, ErrorRecord*) {

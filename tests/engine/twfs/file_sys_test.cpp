@@ -194,8 +194,54 @@ TEST_F(Store, DestroysStoresAndNothingElse) {
     Close();
     WriteWholeFile(folder.File("letter"), AsBytes("Dear Sir"));
     EXPECT_EQ(FsDestroySystem(*FmFromPath(folder.File("letter"))), kFsBadFormat);
+    WriteWholeFile(folder.File("zeros"), Bytes(20));
+    EXPECT_EQ(FsDestroySystem(*FmFromPath(folder.File("zeros"))), kFsBadFormat);
     EXPECT_EQ(FsDestroySystem(moniker), kOk);
-    EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"letter"});
+    EXPECT_EQ(ListFolder(folder.Path()), (std::vector<std::string>{"letter", "zeros"}));
+
+    // A store marked unusable after its directory could not be written.
+    store = FsCreateSystem(moniker);
+    Put("a", "1");
+    Damage(0, Hex("0000"));
+    EXPECT_FALSE(Reopen());
+    EXPECT_EQ(FsDestroySystem(moniker), kOk);
+    EXPECT_FALSE(FmExists(moniker));
+}
+
+// Until the directory that leaves out a file's old block is on disk, a copy of the disk must still
+// find the old content there.
+TEST_F(Store, AnOldBlockIsFreedOnlyOnceTheDirectoryWithoutItIsOnDisk) {
+    const std::string longer(200, 'n');
+    Put("file", "old");
+    Put("after it", "keeps the old block from the end");
+    for (const uint8_t flags : {kFsDeferHeader, kFsReadWrite}) {
+        Put("file", "old");
+        ASSERT_EQ(FsFlushSystem(*store), kOk);
+        Put("file", longer, flags);
+        const std::string copy = folder.File("copy");
+        WriteWholeFile(copy, ReadWholeFile(path));
+        const FileSysPtr copied = FsOpenSystem(*FmFromPath(copy), kFsReadOnly);
+        ASSERT_TRUE(copied);
+        const std::optional<Bytes> content = FsReadWholeFile(*copied, "file");
+        const std::string expected = flags == kFsDeferHeader ? "old" : longer;
+        EXPECT_EQ(content ? std::string(AsText(*content)) : "(none)", expected) << int{flags};
+    }
+    // Once the flush has freed it, the old block takes the next file of its size.
+    ASSERT_EQ(FsFlushSystem(*store), kOk);
+    const size_t length = ReadWholeFile(path).size();
+    Put("reuses the block", "new");
+    Close();
+    EXPECT_EQ(ReadWholeFile(path).size(), length);
+}
+
+TEST_F(Store, AnUnlinkThatReportsSuccessIsOnDiskOnceTheStoreIsFlushed) {
+    Put("gone", "1");
+    Put("kept", "2");
+    ASSERT_EQ(FsUnlinkFile(*store, "gone"), kOk);
+    EXPECT_FALSE(FsFileExists(*store, "gone"));
+    ASSERT_TRUE(Reopen());
+    EXPECT_EQ(Get("gone"), std::nullopt);
+    EXPECT_EQ(Get("kept"), "2");
 }
 
 TEST_F(Store, ThreadsReadAtOnceAndKeepTheirOwnErrors) {

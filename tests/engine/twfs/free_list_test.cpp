@@ -22,8 +22,10 @@ protected:
 
     void PutBlock(const char* name, int size) { Put(name, std::string(size - 9, *name)); }
 
+    // The blocks are free once the directory without the names is on disk.
     void Unlink(std::string_view names) {
         for (const char name : names) ASSERT_EQ(FsUnlinkFile(*store, {&name, 1}), kOk);
+        ASSERT_EQ(FsFlushSystem(*store), kOk);
     }
 
     int32_t Field(size_t offset) {

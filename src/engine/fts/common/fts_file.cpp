@@ -29,6 +29,11 @@ Status LastStoreError(Mode mode) {
 
 FtsFilePtr NewFile(FtsFileKind kind) { return FtsFilePtr(new FtsFile{.kind = kind}); }
 
+bool IsMarkedUnusable(std::string_view path) {
+    const std::optional<FileMoniker> moniker = FmFromPath(path);
+    return moniker && FsIsMarkedUnusable(*moniker);
+}
+
 Status OpenStore(FtsFile& file, std::string_view path, Mode mode) {
     const std::optional<FileMoniker> moniker = FmFromPath(path);
     if (!moniker || (mode != Mode::kCreate && !FmExists(*moniker))) return MissingCode(mode);
@@ -53,8 +58,10 @@ Status OpenInternal(FtsFile& file, FtsFilePtr* store, std::string_view name,
     }
     const FtsSubfileName parts = FtsSplitSubfileName(name, defaultName);
     if (parts.path.empty()) return kFtsBadArgument;
-    // Only a missing store is created: one that will not open may still be worth keeping.
-    const bool keepStore = mode == Mode::kCreate && OsFileExists(std::string(parts.path));
+    // Only a missing store, or one marked unusable, is created anew: one that will not open for
+    // another reason may still be worth keeping.
+    const bool keepStore = mode == Mode::kCreate && OsFileExists(std::string(parts.path)) &&
+                           !IsMarkedUnusable(parts.path);
     FtsFilePtr opened = NewFile(FtsFileKind::kStore);
     if (const Status status = OpenStore(*opened, parts.path, keepStore ? Mode::kWrite : mode))
         return status;
