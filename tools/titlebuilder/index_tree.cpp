@@ -75,11 +75,11 @@ void IndexTree::AddEntry(std::string_view word, uint32_t field, ByteSpan bits) {
 }
 
 Bytes IndexTree::Finish() {
-    const auto holdsEntries = [](const Node& node) { return node.entryCount > 0; };
     EndLeaves();
     header_.levels = 1;
     uint32_t levelStart = 0;
-    while (std::count_if(nodes_.begin() + levelStart, nodes_.end(), holdsEntries) > 1) {
+    // Only a lone leaf can be the root, for the root links to no leaf that an entry could run into.
+    while (nodes_.size() - levelStart > 1) {
         const uint32_t levelEnd = nodes_.size();
         AddLevelAbove(std::exchange(levelStart, levelEnd), levelEnd);
         ++header_.levels;
@@ -141,8 +141,10 @@ void IndexTree::AppendBits(ByteSpan bits) {
 }
 
 void IndexTree::EndLeaves() {
+    // A leaf that is the root is read to the end of its node, past where the others stop.
+    const size_t dataEnd = nodes_.size() == 1 ? kIndexNodeSize : header_.LeafDataEnd();
     for (size_t leaf = 0; leaf < nodes_.size(); ++leaf) {
-        EndEntries(nodes_[leaf].bytes, header_.LeafDataEnd());
+        EndEntries(nodes_[leaf].bytes, dataEnd);
         const int32_t next =
             leaf + 1 < nodes_.size() ? static_cast<int32_t>(leaf + 1) : kNoNextLeaf;
         nodes_[leaf].bytes.PatchU32(kLeafLinkOffset, next);

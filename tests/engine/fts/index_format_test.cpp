@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
+#include <string>
 
 #include "support/test_index.h"
 
@@ -59,6 +61,28 @@ Bytes TwoLevelIndex() {
     return file;
 }
 
+// One level, so the root is the only leaf, and it has no trailer: "a" is in each of topics 0 to
+// n - 1, one bit a topic, and "b", in topic 7, ends on the node's last byte.
+Bytes RootLeafToItsLastByte(uint16_t version) {
+    const bool lengths = version == 8;
+    const size_t count = lengths ? 32'645 : 32'669;  // fills the node up to "b"
+    Bytes file(NodeAt(1));
+    Put(file, 0, {0, 0, static_cast<uint8_t>(version), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Put(file, 14, {0, 0, 0, 0, 1, 0, 1, 15});  // root 0, one level, topic counts in 16 bits
+    Put(file, NodeAt(0), {2, 0, 0x81, 'a'});
+    std::string bits = "1 00" + std::bitset<16>(count - 1).to_string() + std::string(count, '0');
+    if (lengths) {
+        Put(file, NodeAt(0) + 4, {0x8F, 0xF5});  // 4,085 bytes, up to byte 4,088
+        Put(file, NodeAt(0) + 6, Bits(bits));
+        Put(file, NodeAt(0) + 4089, {0x81, 'b', 5});
+    } else {
+        Put(file, NodeAt(0) + 4, Bits(bits));  // up to byte 4,089
+        Put(file, NodeAt(0) + 4090, {0x81, 'b'});
+    }
+    Put(file, NodeAt(1) - 4, Bits("1 00 0000000000000000 11111110"));
+    return file;
+}
+
 // Counts the reads, and from `failAt` on refuses them.
 struct ReadWatch {
     static Status Ask(uintptr_t data, ErrorRecord*) {
@@ -83,6 +107,23 @@ TEST(IndexFormat, OneLeafIsSearchedWithoutFurtherReads) {
     EXPECT_EQ(index.Topics("VFLD 7 cat"), TopicNumbers{});
     EXPECT_EQ(index.Topics("cat", kSearchWeighted), (TopicNumbers{5, 3}));
     EXPECT_EQ(watch.reads, 2);
+}
+
+TEST(IndexFormat, TheRootLeafIsReadToTheEndOfItsNode) {
+    for (const uint16_t version : {7, 8}) {
+        SCOPED_TRACE(version);
+        const size_t count = version == 8 ? 32'645 : 32'669;
+        ReadWatch watch;
+        TestIndex index(RootLeafToItsLastByte(version), ReadWatch::Ask,
+                        reinterpret_cast<uintptr_t>(&watch));
+        EXPECT_EQ(index.Topics("b"), TopicNumbers{7});
+        EXPECT_EQ(index.Topics("a AND b"), TopicNumbers{7});
+        EXPECT_EQ(index.Topics("*b"), TopicNumbers{7});
+        const TopicNumbers all = index.Topics("?");
+        ASSERT_EQ(all.size(), count);
+        EXPECT_EQ(all.back(), static_cast<int32_t>(count - 1));
+        EXPECT_EQ(watch.reads, 2);
+    }
 }
 
 TEST(IndexFormat, AnEntryRunsOnIntoTheNextLeaf) {
@@ -206,6 +247,8 @@ TEST(IndexFormat, WrittenEntriesMayEndAnywhereNearTheEndOfALeaf) {
         for (int32_t filler = 4030; filler < 4095; ++filler) {
             IndexWriter writer({.version = version, .contents = 0, .topicStepCoder = Coder{}});
             writer.AddText(filler * 8, "a");
+            // Alone, the entry fills the root, which is read to the end of its node.
+            ASSERT_EQ(TestIndex(writer.Build()).Topics("?"), TopicNumbers{filler * 8}) << filler;
             writer.AddText(1,
                            "abcdefg abcdefghijklmnopqrstuv b " + longWord + ' ' + longWord + 'z');
             TestIndex index(writer.Build());

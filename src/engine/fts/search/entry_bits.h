@@ -81,10 +81,17 @@ private:
         return static_cast<uint32_t>(bits >> (64 - count));
     }
 
-    // A leaf's data ends at least eight bytes before the leaf does, so the load stays inside it.
+    // A leaf's data ends at least eight bytes before the leaf does, except in the root of a
+    // one-level index, whose last bytes are loaded with zeros behind them.
     void LoadWindow() {
         static_assert(std::endian::native == std::endian::little);
-        std::memcpy(&window_, at_.leaf->data() + at_.bit / 8, sizeof window_);
+        const size_t byte = at_.bit / 8;
+        window_ = 0;
+        if (byte + sizeof window_ <= kIndexNodeSize) [[likely]] {
+            std::memcpy(&window_, at_.leaf->data() + byte, sizeof window_);
+        } else if (byte < kIndexNodeSize) {
+            std::memcpy(&window_, at_.leaf->data() + byte, kIndexNodeSize - byte);
+        }
         window_ = __builtin_bswap64(window_) << at_.bit % 8;
     }
 

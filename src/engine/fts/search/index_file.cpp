@@ -49,7 +49,7 @@ Status LoadHeaderAndRoot(FtsIndex& index) {
     const auto size = static_cast<size_t>(FtsFileSize(index.file.get()));
     if (size > kIndexFirstNodeOffset)
         index.nodeCount = (size - kIndexFirstNodeOffset) / kIndexNodeSize;
-    return FtsNextNode(index, index.header.root, index.root) == kOk ? kOk : kFtsInconsistent;
+    return FtsNextNode(index, index.header.root, *index.root) == kOk ? kOk : kFtsInconsistent;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/fts/common/fts_file.h"
@@ -18,7 +19,8 @@ struct FtsIndex {
     IndexHeader header;
     PositionTable positions;
     uint32_t nodeCount = 0;  // that the file has room for
-    IndexNode root;          // read once
+    // Read once, into a block of its own: a one-level index uses this node to its last byte.
+    std::unique_ptr<IndexNode> root = std::make_unique<IndexNode>();
     WaypointCache waypoints;
 };
 

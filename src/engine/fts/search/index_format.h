@@ -61,6 +61,8 @@ struct IndexHeader {
         return Has(kIndexWordNumbers | kIndexOffsets | kIndexLengths);
     }
     bool HasEntryLengths() const { return version >= kIndexVersionWithLengths; }
+    // A leaf that is the root has no trailer, for it has no leaf after it.
+    bool RootIsLeaf() const { return levels == 1; }
     size_t LeafDataEnd() const { return kIndexNodeSize - (HasEntryLengths() ? 12 : 8); }
 
     uint16_t version = 0;

@@ -22,7 +22,8 @@ LeafReader::LeafReader(const FtsIndex& index, uint32_t number, const IndexNode& 
       leaf_(&leaf),
       leafNumber_(number),
       leavesLeft_(index.nodeCount),
-      endBit_(index.header.LeafDataEnd() * 8) {
+      onlyLeaf_(index.header.RootIsLeaf()),
+      endBit_((onlyLeaf_ ? kIndexNodeSize : index.header.LeafDataEnd()) * 8) {
     SeekFirstEntry();
 }
 
@@ -59,13 +60,14 @@ bool LeafReader::ReadEntryHead(ByteReader& in) {
 
 // False after the last leaf, too.
 bool LeafReader::NextLeaf() {
+    if (onlyLeaf_) return false;
     const int32_t next = ByteReader(ByteSpan(*leaf_).subspan(kLeafLinkOffset)).I32();
     return Ok() && next != kNoNextLeaf && LoadLeaf(next);
 }
 
 bool LeafReader::LoadLeaf(uint32_t number) {
     const Status status =
-        leavesLeft_-- > 0 ? FtsNextNode(index_, number, buffer_) : kFtsInconsistent;
+        leavesLeft_-- > 0 && !onlyLeaf_ ? FtsNextNode(index_, number, buffer_) : kFtsInconsistent;
     if (status != kOk) {
         Fail(status);
         return false;

@@ -60,6 +60,7 @@ private:
     const IndexNode* leaf_;
     uint32_t leafNumber_;
     uint32_t leavesLeft_;  // a chain longer than the file is a cycle
+    const bool onlyLeaf_;  // the root: its data fills the node, and it links to no other leaf
     size_t bit_ = 0;       // never beyond endBit_
     size_t endBit_;
     size_t entryEnd_ = 0;  // in bytes; 0 when the entry does not say

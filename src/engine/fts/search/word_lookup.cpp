@@ -67,7 +67,7 @@ WordLookup::WordLookup(FtsIndex& index, const QueryTerm& term)
 
 Status WordLookup::Descend() {
     auto number = static_cast<uint32_t>(index_.header.root);
-    const IndexNode* node = &index_.root;
+    const IndexNode* node = index_.root.get();
     for (int level = 1; level < index_.header.levels; ++level) {
         std::optional<uint32_t> child;
         if (const Status status = FindChild(*node, child)) return status;
