@@ -77,7 +77,8 @@ HilitePtr TitleSearch(TitleRecord* title, uint16_t flags, std::string_view query
                       const Group* filter, uintptr_t /*reserved*/, uint16_t nearDistance,
                       Group* result, int32_t* hitCount, uint32_t* indexCount,
                       ErrorRecord* parseError) {
-    ErrorSetHere(parseError, kFtsCannotRun);
+    if (parseError) *parseError = {.code = kFtsCannotRun};
+    if (query.empty()) return nullptr;
     FtsIndex* index = TitleIndex(title);
     const QueryRequest request{.text = query,
                                .breakers = TitleBreakerTable(title),

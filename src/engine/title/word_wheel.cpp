@@ -125,7 +125,7 @@ int32_t WordWheelGetAddresses(WordWheel* wheel, std::string_view keyword, int32_
 
 Status WordWheelSearch(WordWheel* wheel, uint16_t flags, std::string_view query,
                        const Group* filter, Group* result) {
-    if (!wheel) return kErrBadArgument;
+    if (!wheel || query.empty()) return kErrBadArgument;
     if (!wheel->index) return kErrNoKeywordIndex;
     const BreakerTable* titleBreakers = TitleBreakerTable(wheel->title);
     if (!titleBreakers) return kFtsCannotRun;

@@ -79,7 +79,7 @@ int32_t WordWheelGetAddresses(WordWheel* wheel, std::string_view keyword, int32_
                               int32_t count, std::vector<TextAddress>& addresses);
 
 // Adds to `result` the numbers of the keywords that match `query`, whose words are neither stemmed
-// nor stopped. `flags` are kQueryAllWords or kQueryAnyWord. 1012 without a list, 1034 when it has
-// no index, 2001 when the title has no breakers, or the parser's or the search's code.
+// nor stopped. `flags` are kQueryAllWords or kQueryAnyWord. 1012 without a list or a query, 1034
+// when it has no index, 2001 when the title has no breakers, or the parser's or the search's code.
 Status WordWheelSearch(WordWheel* wheel, uint16_t flags, std::string_view query,
                        const Group* filter, Group* result);

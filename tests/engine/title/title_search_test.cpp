@@ -98,9 +98,20 @@ TEST(TitleSearch, ReportsWhyItCannotRun) {
 
     const TestTitle title(Jobs({.index = true}));
     int32_t position = 0;
-    EXPECT_EQ(FailureOf(title.Get(), ""), kQueryEmpty);
+    EXPECT_EQ(FailureOf(title.Get(), " \t"), kQueryEmpty);
     EXPECT_EQ(FailureOf(title.Get(), "a nurse)", &position), kQueryUnopenedParenthesis);
     EXPECT_EQ(position, 7);
+}
+
+TEST(TitleSearch, WithoutQueryTextDoesNothing) {
+    const TestTitle title(Jobs({.index = true}));
+    ErrorRecord error{.code = kOk, .detail = 5, .line = 6};
+    int32_t count = -1;
+    EXPECT_FALSE(TitleSearch(title.Get(), 0, "", nullptr, 0, 0, nullptr, &count, nullptr, &error));
+    EXPECT_EQ(error.code, kFtsCannotRun);
+    EXPECT_EQ(error.detail, 0);
+    EXPECT_EQ(error.line, 0);
+    EXPECT_EQ(count, -1);
 }
 
 TEST(TitleSearch, AsksTheAbortCallbackBeforeReadingTheIndex) {

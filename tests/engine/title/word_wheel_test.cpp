@@ -148,6 +148,7 @@ TEST(WordWheel, SearchesPlainWordsAndLeavesTheTitlesBreakerAsItWas) {
 
     EXPECT_EQ(WordWheelSearch(wheel.get(), 0, "(nurse", nullptr, nullptr),
               kQueryUnclosedParenthesis);
+    EXPECT_EQ(WordWheelSearch(wheel.get(), 0, "", nullptr, nullptr), kErrBadArgument);
     const WordWheelPtr plain = WordWheelOpen(title.Get(), "PLAIN", true);
     EXPECT_EQ(WordWheelSearch(plain.get(), 0, "nurse", nullptr, nullptr), kErrNoKeywordIndex);
 }
