@@ -108,4 +108,33 @@ TEST_F(State, APendingSelectionIsUsedOnce) {
     EXPECT_EQ(SelectedLine(Item(IDC_SECTION)), kLanguages);
 }
 
+// A host may keep the pair that OnSecondarySel reported, and hand it back to choose the same.
+TEST_F(State, APairThatOnSecondarySelReportedSelectsTheSameTitleAgain) {
+    const struct {
+        int section, line;
+        short title;
+        std::string event;
+    } cases[] = {
+        {kDuties, 1, 1, "OnSecondarySel(1, 1, Duties, Cook)"},
+        {kAchievements, 1, 1, "OnSecondarySel(2, 1, Achievements, Cook)"},
+        {kInterests, 1, 2, "OnSecondarySel(3, 2, Interests, Sports)"},
+        {kReferences, 1, 1, "OnSecondarySel(4, 1, References, Cook)"},
+    };
+    for (const auto& [section, line, title, event] : cases) {
+        SCOPED_TRACE(event);
+        control_->SetSelection(static_cast<short>(section), -1);
+        control_->Open();
+        Choose(IDC_JOB_TITLE, line);
+        EXPECT_EQ(control_->TakeEvents().back(), event);
+        Choose(IDC_JOB_TITLE, 0);  // So that only the pair can bring the title back.
+        Click(IDOK);
+        control_->TakeEvents();
+
+        control_->SetSelection(static_cast<short>(section), title);
+        control_->Open();
+        EXPECT_EQ(control_->TakeEvents(), Texts{event});
+        Click(IDOK);
+    }
+}
+
 }  // namespace

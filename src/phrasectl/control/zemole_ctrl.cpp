@@ -142,12 +142,16 @@ bool CZEMOLECtrl::RunWordloom(short type) {
     return m_dlgInsert.CreateModeless(m_menu, DialogParent());
 }
 
+// The title goes where the dialog looks for it: a linked section's titles are those of the section
+// it links to. So the pair that OnSecondarySel reported selects the same title again.
 void CZEMOLECtrl::ApplyPendingSelection() {
     if (m_nPendingSection < 0) return;
     const int section = std::exchange(m_nPendingSection, -1);
     m_menu.Sticky().SetCurrentSection(section);
-    if (m_nPendingTitle >= 0)
-        m_menu.Sticky().SetChosenTitle(section, std::exchange(m_nPendingTitle, -1));
+    if (m_nPendingTitle >= 0) {
+        m_menu.Sticky().SetChosenTitle(m_menu.TitleSectionOf(section),
+                                       std::exchange(m_nPendingTitle, -1));
+    }
 }
 
 bool CZEMOLECtrl::RunInsertAll() {
