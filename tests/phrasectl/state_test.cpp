@@ -64,6 +64,25 @@ TEST_F(State, ASubContextSharesOneSectionWithItsParent) {
     EXPECT_EQ(parent.GetChosenTitle(kDuties), 0);
 }
 
+// What the host sets in a sub-context is the sub-context's: the parent's file keeps its own.
+TEST_F(State, TheHostsTextsForASubContextStayOutOfTheParentsFile) {
+    control_->SetReplaceText(1, "P1");
+    OpenAndClose();
+    for (const long context : {102, 105}) {  // 105 has no menu, so that its run fails.
+        control_->SetContext(context);
+        control_->SetReplaceText(1, "HostSet");
+        if (control_->Open()) Click(IDOK);
+        EXPECT_EQ(state_.Load(1).GetReplaceTexts().Get(1), "P1") << context;
+    }
+    EXPECT_EQ(state_.Load(102).GetReplaceTexts().Get(1), "HostSet");
+
+    DeleteFileA(state_.PathOf(1).c_str());
+    control_->SetContext(102);
+    control_->SetReplaceText(1, "HostSet");
+    OpenAndClose();
+    EXPECT_EQ(state_.Load(1).GetReplaceTexts().Get(1), "");
+}
+
 TEST_F(State, TheParentIsThatOfTheCurrentContext) {
     control_->SetReplaceText(1, "Ann");
     OpenAndClose();

@@ -89,6 +89,8 @@ private:
     // The state files (zemole_ctrl_state.cpp).
     bool LoadStateFile(std::string_view stub, int32_t context, CStickyMenuData& data);
     bool SaveStateFile(std::string_view stub, int32_t context, CStickyMenuData& data);
+    ReplaceTexts StoredReplaceTexts() const;
+    bool SaveParentStateFile(int32_t parent, const CStickyMenuData& data) const;
     void RestoreState();
     void SaveState();
     void SaveSharedSection();

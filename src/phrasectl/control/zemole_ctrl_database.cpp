@@ -65,9 +65,8 @@ bool CZEMOLECtrl::LoadPhraseMenu() {
 // It fails silently, because the child's own menu comes from the same tables.
 void CZEMOLECtrl::LoadParentMenu(int32_t parent) {
     const int32_t child = std::exchange(m_lContext, parent);
-    m_bDialogUsed = winkit::Guarded(false, [this] { return ReadMenu(false); });
-    SaveState();
-    m_bDialogUsed = false;
+    if (winkit::Guarded(false, [this] { return ReadMenu(false); }))
+        SaveParentStateFile(parent, m_menu.Sticky());
     m_lContext = child;
 }
 

@@ -14,7 +14,7 @@ constexpr int kSharedSection = 0;
 }  // namespace
 
 bool CZEMOLECtrl::LoadStateFile(std::string_view stub, int32_t context, CStickyMenuData& data) {
-    data.SetReplaceTexts(m_texts.replace);  // An older file has none, and leaves these.
+    data.SetReplaceTexts(StoredReplaceTexts());  // An older file has none, and leaves these.
     if (!PhraseStateFile(stub, context).Load(data)) return false;
     for (int i = ReplaceTexts::kFirst; i <= ReplaceTexts::kLast; ++i)
         if (!m_hostTexts[i]) m_texts.replace.Set(i, data.GetReplaceTexts().Get(i));
@@ -26,6 +26,20 @@ bool CZEMOLECtrl::SaveStateFile(std::string_view stub, int32_t context, CStickyM
     if (!m_bDialogUsed) return true;
     data.SetReplaceTexts(m_texts.replace);
     return PhraseStateFile(stub, context).Save(data);
+}
+
+// The texts that the host has set since SetContext belong to the current context alone.
+ReplaceTexts CZEMOLECtrl::StoredReplaceTexts() const {
+    ReplaceTexts texts = m_texts.replace;
+    for (int i = ReplaceTexts::kFirst; i <= ReplaceTexts::kLast; ++i)
+        if (m_hostTexts[i]) texts.Set(i, "");
+    return texts;
+}
+
+// A parent's file, rewritten for the sub-context that shares a section with it. It keeps the
+// replace texts that it was read with.
+bool CZEMOLECtrl::SaveParentStateFile(int32_t parent, const CStickyMenuData& data) const {
+    return PhraseStateFile(kStateStub, parent).Save(data);
 }
 
 void CZEMOLECtrl::RestoreState() {
@@ -48,14 +62,12 @@ void CZEMOLECtrl::SaveState() {
     SaveStateFile(kStateStub, m_lContext, m_menu.Sticky());
 }
 
-// The parent's replace texts are the control's only for as long as its file is being rewritten.
 void CZEMOLECtrl::SaveSharedSection() {
-    const ReplaceTexts ownTexts = m_texts.replace;
+    const int32_t parentContext = ParentContext(m_lContext);
     CStickyMenuData parent;
-    if (!LoadStateFile(kStateStub, ParentContext(m_lContext), parent)) return;
+    parent.SetReplaceTexts(StoredReplaceTexts());
+    if (!PhraseStateFile(kStateStub, parentContext).Load(parent)) return;
     parent.CopySection(ChildIndex(m_lContext), m_menu.Sticky(), kSharedSection);
     parent.SetKeyWords(m_menu.Sticky().GetKeyWords());
-    SaveStateFile(kStateStub, ParentContext(m_lContext), parent);
-    m_texts.replace = ownTexts;
-    PassTextsToDialogs();
+    SaveParentStateFile(parentContext, parent);
 }
