@@ -157,6 +157,39 @@ TEST_F(Database, ARowCannotMakeUsWriteOutsideTheFolder) {
     EXPECT_EQ(ListFolder(folder_.Path()), files);
 }
 
+// Enciphering lets messages through, but none of them may open a window over it or search.
+TEST_F(Database, NothingOpensADialogWhileATableIsEnciphered) {
+    folder_.WritePlainTable("New__", Texts(20, "Fresh"));
+    folder_.WritePlainTable("Plain", Texts(20, "Fresh"));
+    // It needs its table prepared, and offers "Find more..." as its third job title.
+    folder_.AddSection({.location = sample::kCount, .key = "KEY", .table = "New", .link = "1"});
+    folder_.Write();
+    control_->Open();
+
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"choosing a section", [&] { Choose(IDC_SECTION, sample::kCount); }},
+        {"the host", [&] { EXPECT_TRUE(Encrypt("Plain")); }},
+    };
+    for (const auto& [start, act] : starts) {
+        SCOPED_TRACE(start);
+        Choose(IDC_SECTION, sample::kDuties);
+        bool findOpened = false;
+        user_.When("Find Occupation", [&](HWND dialog) {
+            findOpened = true;
+            ClickButton(dialog, IDCANCEL);
+        });
+        const Interruption interruption([&] {
+            for (const int box : {IDC_SECTION, IDC_JOB_TITLE})
+                EXPECT_FALSE(IsWindowEnabled(Item(box)) && IsWindowEnabled(InsertPhrasesWindow()));
+            SelectLine(Item(IDC_JOB_TITLE), 2);
+            PumpMessages();
+        });
+        act();
+        PumpMessages();
+        EXPECT_FALSE(findOpened);
+    }
+}
+
 TEST_F(Database, AChoiceMadeDuringAPreparationIsListedAfterIt) {
     folder_.WritePlainTable("New__", Texts(20, "Fresh"));
     AddSectionOn("New");

@@ -26,6 +26,10 @@ public:
     // enciphered one from it. Lets messages through meanwhile.
     virtual void PreparePhraseTable(const std::string& table) = 0;
 
+    // While a table is enciphered, messages get through; none of them may open a window over the
+    // work or start a search.
+    virtual bool IsEnciphering() const = 0;
+
 protected:
     ~PhraseDialogOwner() = default;
 };

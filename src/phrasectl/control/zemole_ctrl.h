@@ -60,6 +60,7 @@ private:
     bool PhraseFileExists(const std::string& folder, const std::string& fileName,
                           bool showMessage) override;
     void PreparePhraseTable(const std::string& table) override;
+    bool IsEnciphering() const override { return m_bEnciphering; }
 
     // The events.
     void FireInsertString(const std::string& text);
@@ -107,6 +108,7 @@ private:
     bool m_bSendOnClick = false;
     bool m_bDialogUsed = false;  // There is state to save.
     int m_nBusy = 0;
+    bool m_bEnciphering = false;  // Messages are being let through; the open dialog takes no input.
     // By index: the replace texts that the host has set since SetContext. Stored ones yield to
     // them.
     std::bitset<ReplaceTexts::kLast + 1> m_hostTexts;

@@ -14,6 +14,24 @@ namespace {
 constexpr char kPlainTableMark[] = "__";
 constexpr char kNewLine[] = "\r\n";
 
+// For as long as it lives, `flag` is set and `window` takes no input from the user.
+class HoldScope : winkit::Pinned {
+public:
+    HoldScope(bool& flag, HWND window)
+        : flag_(flag), window_(IsWindowEnabled(window) ? window : nullptr) {
+        flag_ = true;
+        if (window_) EnableWindow(window_, FALSE);
+    }
+    ~HoldScope() {
+        if (IsWindow(window_)) EnableWindow(window_, TRUE);
+        flag_ = false;
+    }
+
+private:
+    bool& flag_;
+    HWND window_;
+};
+
 }  // namespace
 
 std::string CZEMOLECtrl::TablePath(const std::string& table) const {
@@ -83,6 +101,7 @@ bool CZEMOLECtrl::ReadMenu(bool showMessage) {
 }
 
 bool CZEMOLECtrl::EncryptDatabase(const std::string& table) {
+    if (m_bEnciphering) return false;
     const BusyScope busy(*this);
     if (!PhraseFileExists(m_strPhraseFolder, table + kTableExtension, true)) return false;
     TableDraft draft(TablePath(table));
@@ -97,7 +116,7 @@ void CZEMOLECtrl::PreparePhraseTable(const std::string& table) {
     const auto exists = [this](const std::string& name) {
         return PhraseFileExists(m_strPhraseFolder, name + kTableExtension, false);
     };
-    if (!StaysInFolder(table) || exists(table) || !exists(plainTable)) return;
+    if (m_bEnciphering || !StaysInFolder(table) || exists(table) || !exists(plainTable)) return;
 
     const BusyScope busy(*this);
     TableDraft draft(TablePath(table));
@@ -109,14 +128,18 @@ void CZEMOLECtrl::PreparePhraseTable(const std::string& table) {
     ReportFailure(plainTable, EncipherWithProgress(table, draft));
 }
 
+// The open dialog takes its input back before the progress window goes, so that it becomes the
+// active window again.
 DbError CZEMOLECtrl::EncipherWithProgress(const std::string& table, TableDraft& draft) {
     const winkit::WaitCursor wait;
+    const HWND dialog = OpenDialog().Exists() ? OpenDialog().Handle() : nullptr;
     CEncryptProgressDlg progress;
     progress.SetStatus(table);
-    progress.Create(OpenDialog().Exists() ? OpenDialog().Handle() : DialogParent());
+    progress.Create(dialog ? dialog : DialogParent());
     progress.Show();
     progress.Focus();
 
+    const HoldScope hold(m_bEnciphering, dialog);
     const DbError error = draft.Encipher([&](int percent) {
         progress.SetProgress(percent);
         winkit::PumpOneMessage();

@@ -82,9 +82,10 @@ void CInsertPhrasesDlg::OnJobTitleCloseUp() {
     OnJobTitleSelect();
 }
 
+// A request that the fill's messages bring is dropped: the search would run in the middle of it.
 void CInsertPhrasesDlg::OnFind() {
     const CPhraseMenuItem* item = menu_->GetSection(TitleSection());
-    if (!item || !HasFoundTitles(Type())) return;
+    if (!item || !HasFoundTitles(Type()) || IsBusy()) return;
     jobTitle_ = kNone;
     Show();
     Invalidate();

@@ -72,6 +72,8 @@ private:
     void OnJobTitleCloseUp();
     void OnFindRequest() { OnFind(); }
     void OnFind();
+    // While the phrases are read or a table is enciphered.
+    bool IsBusy() const { return filling_ || (owner_ && owner_->IsEnciphering()); }
     void TakeFoundTitles(const std::string& keyWords, const std::vector<FoundTitle>& titles);
     void OnShowJobTitles();
 

@@ -8,6 +8,14 @@
 #include "winkit/cursor.h"
 #include "winkit/guard.h"
 
+namespace {
+
+// What the user acts with, besides the list. While a table is prepared, none of it may start
+// anything: a choice could open "Find Occupation" in the middle of the work.
+constexpr int kChoosingControls[] = {IDOK, IDC_FIND, IDC_INSERT, IDC_SECTION, IDC_JOB_TITLE};
+
+}  // namespace
+
 // Preparing a table or showing an error lets messages through, and with them a new choice. That
 // does not start a second fill: the first one reads again.
 void CInsertPhrasesDlg::FillPhraseList(ListLength length) {
@@ -26,7 +34,7 @@ void CInsertPhrasesDlg::FillPhraseList(ListLength length) {
 
 // Needed only when the user can act before the fill is over. Otherwise it would merely flicker.
 void CInsertPhrasesDlg::LockControls() {
-    for (const int button : {IDOK, IDC_FIND, IDC_INSERT}) EnableWindow(Item(button), FALSE);
+    for (const int id : kChoosingControls) EnableWindow(Item(id), FALSE);
     phrases_.ResetContent();
     phrases_.Enable(false);
 }
@@ -53,6 +61,6 @@ void CInsertPhrasesDlg::ShowPhrases(const std::vector<std::string>& phrases) {
     phrases_.SetItems(phrases);
     if (!phrases.empty()) phrases_.SetCurSel(0);
     phrases_.Enable(true);
-    EnableWindow(Item(IDC_INSERT), !phrases.empty());
-    for (const int button : {IDOK, IDC_FIND}) EnableWindow(Item(button), TRUE);
+    for (const int id : kChoosingControls)
+        EnableWindow(Item(id), id != IDC_INSERT || !phrases.empty());
 }
