@@ -157,6 +157,21 @@ TEST_F(Database, ARowCannotMakeUsWriteOutsideTheFolder) {
     EXPECT_EQ(ListFolder(folder_.Path()), files);
 }
 
+TEST_F(Database, ARowCannotMakeUsReadOutsideTheFolder) {
+    // The names lead out of the folder and back in, to tables that would open.
+    folder_.AddSection(
+        {.location = sample::kCount, .key = "SKILL", .table = folder_.Detour() + kPhraseTable});
+    SectionRow duties = sample::DutiesRow();
+    duties.occupations = folder_.Detour() + kOccupationTable;
+    folder_.AddSection(duties).Write();
+    control_->Open();
+    for (const int section : {sample::kCount, sample::kDuties}) {
+        Choose(IDC_SECTION, section);
+        EXPECT_EQ(Phrases(), Texts{}) << section;
+        EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", kErrorText}})) << section;
+    }
+}
+
 // Enciphering lets messages through, but none of them may open a window over it or search.
 TEST_F(Database, NothingOpensADialogWhileATableIsEnciphered) {
     folder_.WritePlainTable("New__", Texts(20, "Fresh"));

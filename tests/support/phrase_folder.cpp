@@ -50,7 +50,7 @@ PhraseFolder::PhraseFolder()
       sections_({NumericColumn("Context"), NumericColumn("Location"), CharacterColumn("Text", 40),
                  NumericColumn("MultiColum"), CharacterColumn("SecondaryL", 20),
                  CharacterColumn("ZEMKey", 12), CharacterColumn("ZEMDatabas", 40),
-                 CharacterColumn("TWDatabase", 12), CharacterColumn("TWSearchDa", 12),
+                 CharacterColumn("TWDatabase", 40), CharacterColumn("TWSearchDa", 12),
                  NumericColumn("Link")}),
       subLists_({NumericColumn("Context"), NumericColumn("PrimaryLoc"), NumericColumn("Location"),
                  CharacterColumn("Text", 40), NumericColumn("MultiColum"),
@@ -98,7 +98,7 @@ PhraseFolder& PhraseFolder::AddOccupation(int number, const std::string& memo,
 PhraseFolder& PhraseFolder::AddSample() {
     using namespace sample;
     AddSection({.location = kSkills, .text = "&Skills", .key = "SKILL"});
-    AddSection({.location = kDuties, .text = "Duties", .label = "Job title:", .title = "Jobs"});
+    AddSection(DutiesRow());
     AddSection({.location = kAchievements,
                 .text = "Achievements",
                 .key = "FEAT",
@@ -122,6 +122,12 @@ PhraseFolder& PhraseFolder::AddSample() {
     AddPhrases("LANG", "Dutch\nFrench\nWelsh");
     AddOccupation(kBaker, "Baked bread\nDecorated cakes");
     return AddOccupation(kCook, "Planned menus");
+}
+
+std::string PhraseFolder::Detour() const {
+    const std::string& path = Path();
+    const size_t name = path.find_last_of('\\', path.size() - 2) + 1;
+    return "..\\" + path.substr(name);
 }
 
 void PhraseFolder::Write() const {

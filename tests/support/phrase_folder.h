@@ -57,6 +57,8 @@ public:
 
     // Ends with a backslash.
     const std::string& Path() const { return folder_.Path(); }
+    // The same folder by way of its parent, as a table name would reach it from outside.
+    std::string Detour() const;
 
 private:
     TempDir folder_;
@@ -75,6 +77,11 @@ enum Section { kSkills, kDuties, kAchievements, kInterests, kReferences, kLangua
 
 inline constexpr int kBaker = 526381010;
 inline constexpr int kCook = 313361014;
+
+// The row of kDuties, which finds job titles and lists the occupations' own phrases.
+inline SectionRow DutiesRow() {
+    return {.location = kDuties, .text = "Duties", .label = "Job title:", .title = "Jobs"};
+}
 
 }  // namespace sample
 

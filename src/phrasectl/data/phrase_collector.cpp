@@ -6,6 +6,7 @@
 #include "dbase/db_table.h"
 #include "phrasectl/data/cipher.h"
 #include "phrasectl/data/field_text.h"
+#include "phrasectl/data/named_table.h"
 #include "phrasectl/data/text_set.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string FinishPhrase(std::string_view stored, const ReplaceTexts& texts) {
 bool PhraseCollector::Collect(const std::string& folder, const PhraseQuery& query,
                               const ReplaceTexts& texts) {
     DbTable table;
-    if (table.Open(folder + query.table) != DbError::kNone) return false;
+    if (OpenNamedTable(table, folder, query.table) != DbError::kNone) return false;
     const DbField* phrase = table.Field("Phrase");
     DbCursor rows(table, query.expression);
     if (!phrase || rows.Error() != DbError::kNone) return true;

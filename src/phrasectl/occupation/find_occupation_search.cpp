@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "phrasectl/data/named_table.h"
 #include "phrasectl/occupation/find_occupation_dlg.h"
 #include "phrasectl/occupation/job_titles.h"
 #include "phrasectl/occupation/key_words.h"
@@ -98,7 +99,7 @@ CFindOccupationDlg::Outcome CFindOccupationDlg::ListTitles(int count, bool ranke
     ResultWalks walks(progress_, count);
     if (owner_ && Exists()) owner_->PreparePhraseTable(source_.table);
     DbTable occupations;
-    if (occupations.Open(source_.phraseFolder + source_.table) != DbError::kNone)
+    if (OpenNamedTable(occupations, source_.phraseFolder, source_.table) != DbError::kNone)
         return Outcome::kNoTable;
 
     found_.clear();

@@ -111,6 +111,19 @@ TEST_F(FindOccupation, PreparesAnOccupationTableThatIsOnlyThereInPlainForm) {
               (Texts{"Teacher (driving) (evenings)", "Teacher (primary)"}));
 }
 
+TEST_F(FindOccupation, ReadsNoOccupationTableOutsideThePhraseFolder) {
+    Click(IDOK);
+    SectionRow duties = sample::DutiesRow();
+    duties.occupations = folder_.Detour() + kOccupationTable;
+    folder_.AddSection(duties).Write();
+    OpenOn(sample::kReferences);  // Whose phrases are in a table of its own.
+    InFindDialog([&](HWND dialog) {
+        SearchFor(dialog, "bread");
+        EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", "The phrase database cannot be read."}}));
+    });
+    EXPECT_EQ(JobTitles(), (Texts{"Baker", "Cook"}));
+}
+
 TEST_F(FindOccupation, ExplainsKeyWordsThatLeadNowhereAndStaysUsable) {
     const ShownBox notFound{"Nothing found", "No occupation matches these key words."};
     const std::pair<const char*, ShownBox> cases[] = {
