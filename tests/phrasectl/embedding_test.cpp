@@ -9,6 +9,7 @@
 #include "control_fixture.h"
 #include "support/control_container.h"
 #include "winkit/gdi.h"
+#include "winkit/geometry.h"
 #include "winkit/ole/com_object.h"
 #include "winkit/ole/ole_text.h"
 #include "winkit/window_query.h"
@@ -115,14 +116,59 @@ TEST_F(Embedding, ItsSizeSurvivesInAStreamAStorageAndAPropertyBag) {
         EXPECT_EQ(ExtentOf(copy.Get()), std::pair(size.cx, size.cy));
 }
 
-TEST_F(Embedding, DrawsAButtonForAContainerThatGivesItNoWindow) {
+// What `draw` leaves in a red picture as large as kPlace and its surroundings, row by row.
+template <class Draw>
+std::vector<COLORREF> Picture(Draw draw) {
+    constexpr SIZE kSize{200, 100};
     const winkit::ClientDc screen(nullptr);
-    const winkit::Bitmap picture(screen.Handle(), 200, 100);
+    const winkit::Bitmap picture(screen.Handle(), kSize.cx, kSize.cy);
     const winkit::MemoryDc dc(screen.Handle(), picture.Handle());
-    winkit::FillSolid(dc.Handle(), {0, 0, 200, 100}, RGB(255, 0, 0));
-    EXPECT_EQ(OleDraw(control_->Object(), DVASPECT_CONTENT, dc.Handle(), &kPlace), S_OK);
-    EXPECT_EQ(GetPixel(dc.Handle(), kPlace.left + 9, kPlace.top + 9), GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(GetPixel(dc.Handle(), kPlace.right, kPlace.top + 9), RGB(255, 0, 0));
+    winkit::FillSolid(dc.Handle(), {0, 0, kSize.cx, kSize.cy}, RGB(255, 0, 0));
+    draw(dc.Handle());
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kSize.cy; ++y) {
+        for (int x = 0; x < kSize.cx; ++x) pixels.push_back(GetPixel(dc.Handle(), x, y));
+    }
+    return pixels;
+}
+
+// How the system paints a push button with `caption` in `font` over kPlace.
+std::vector<COLORREF> PushButton(const std::string& caption, HFONT font) {
+    const SIZE size = winkit::Size(kPlace);
+    const HWND button = CreateWindowExA(0, "BUTTON", caption.c_str(), WS_POPUP, 0, 0, size.cx,
+                                        size.cy, nullptr, nullptr, nullptr, nullptr);
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const std::vector<COLORREF> pixels = Picture([&](HDC dc) {
+        const winkit::Bitmap face(dc, size.cx, size.cy);
+        const winkit::MemoryDc faceDc(dc, face.Handle());
+        SendMessageA(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(faceDc.Handle()), PRF_CLIENT);
+        BitBlt(dc, kPlace.left, kPlace.top, size.cx, size.cy, faceDc.Handle(), 0, 0, SRCCOPY);
+    });
+    DestroyWindow(button);
+    return pixels;
+}
+
+// The host names the button and gives it a font; the control keeps both when its window goes.
+TEST_F(Embedding, DrawsItsButtonWithCaptionAndFontWithoutAWindow) {
+    const LOGFONTA description{.lfHeight = -15, .lfWeight = FW_BOLD, .lfFaceName = "Arial"};
+    const std::string caption = "Insert phrases...";
+    {
+        const winkit::Font hostFont(description);
+        const ControlContainer container(host_.Handle(), control_->Object(), kPlace);
+        SetWindowTextA(container.Button(), caption.c_str());
+        SendMessageA(container.Button(), WM_SETFONT, reinterpret_cast<WPARAM>(hostFont.Handle()),
+                     FALSE);
+    }
+    const std::vector<COLORREF> drawn = Picture([&](HDC dc) {
+        EXPECT_EQ(OleDraw(control_->Object(), DVASPECT_CONTENT, dc, &kPlace), S_OK);
+    });
+    const winkit::Font sameFont(description);
+    const std::vector<COLORREF> expected = PushButton(caption, sameFont.Handle());
+    EXPECT_TRUE(expected != PushButton("", sameFont.Handle()));
+    EXPECT_TRUE(drawn == expected);
+
+    const ControlContainer again(host_.Handle(), control_->Object(), kPlace);
+    EXPECT_EQ(winkit::WindowText(again.Button()), caption);
 }
 
 // Registered for the length of a test, so that the system can create its classes.

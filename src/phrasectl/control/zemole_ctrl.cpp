@@ -195,10 +195,7 @@ void CZEMOLECtrl::FireOnSecondarySel(short section, short title, const std::stri
     FireEvent(DISPID_ZEMOLE_ONSECONDARYSEL, section, title, sectionText, titleText);
 }
 
-void CZEMOLECtrl::OnDraw(HDC dc, const RECT& bounds) {
-    RECT face = bounds;
-    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH);
-}
+void CZEMOLECtrl::OnDraw(HDC dc, const RECT& bounds) { DoSuperclassPaint(dc, bounds); }
 
 std::optional<LRESULT> CZEMOLECtrl::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {

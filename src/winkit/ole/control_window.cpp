@@ -16,14 +16,34 @@ RECT AtOrigin(const RECT& rect) { return winkit::Shifted(rect, -rect.left, -rect
 
 bool ControlWindow::Create(const char* className, HWND parent, const RECT& position,
                            bool parentReflects) {
-    if (parentReflects) return CreateEx(0, className, "", kChildStyle, position, parent);
-
-    const char* reflectorClass = winkit::RegisterWindowClass("WinkitReflector", 0);
-    const bool created =
-        reflector_.CreateEx(0, reflectorClass, "", kChildStyle, position, parent) &&
-        CreateEx(0, className, "", kChildStyle, AtOrigin(position), reflector_.Handle());
-    if (!created) DestroyWindow();
+    bool created = false;
+    if (parentReflects) {
+        created = CreateEx(0, className, caption_.c_str(), kChildStyle, position, parent);
+    } else {
+        const char* reflectorClass = winkit::RegisterWindowClass("WinkitReflector", 0);
+        created = reflector_.CreateEx(0, reflectorClass, "", kChildStyle, position, parent) &&
+                  CreateEx(0, className, caption_.c_str(), kChildStyle, AtOrigin(position),
+                           reflector_.Handle());
+    }
+    if (created)
+        GiveLook();
+    else
+        DestroyWindow();
     return created;
+}
+
+void ControlWindow::GiveLook() const {
+    if (font_) Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()));
+}
+
+void ControlWindow::KeepLook(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTEXT) caption_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (message != WM_SETFONT) return;
+    const auto given = reinterpret_cast<HFONT>(wParam);
+    if (given == font_.Handle()) return;  // Our own copy, given to a new window.
+    LOGFONTA description{};
+    font_ = given && GetObjectA(given, sizeof description, &description) ? winkit::Font(description)
+                                                                         : winkit::Font();
 }
 
 void ControlWindow::DestroyWindow() {
@@ -48,6 +68,7 @@ void ControlWindow::Place(const RECT& position, const RECT& visible) const {
 }
 
 LRESULT ControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    KeepLook(message, wParam, lParam);
     const std::optional<LRESULT> result = listener_.OnWindowMessage(message, wParam, lParam);
     return result ? *result : Default();
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "winkit/gdi.h"
 #include "winkit/window.h"
 
 class ControlWindow : public CWnd {
@@ -29,6 +31,11 @@ public:
     // Both rectangles are in the container's client coordinates.
     void Place(const RECT& position, const RECT& visible) const;
 
+    // The caption and font that the container gave the window, or null for the system's font.
+    // They outlast it: the next window gets them, and a picture drawn without one shows them.
+    const std::string& Caption() const { return caption_; }
+    HFONT Font() const { return font_.Handle(); }
+
 private:
     class Reflector : public CWnd {
     public:
@@ -41,7 +48,11 @@ private:
     };
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void KeepLook(UINT message, WPARAM wParam, LPARAM lParam);
+    void GiveLook() const;
 
     Listener& listener_;
     Reflector reflector_;
+    std::string caption_;
+    winkit::Font font_;  // A copy: the container may delete its own once the window is gone.
 };

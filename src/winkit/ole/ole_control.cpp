@@ -5,6 +5,7 @@
 #include <olectl.h>
 
 #include "winkit/gdi.h"
+#include "winkit/geometry.h"
 #include "winkit/module.h"
 #include "winkit/ole/enumerator.h"
 #include "winkit/ole/ole_text.h"
@@ -162,6 +163,24 @@ STDMETHODIMP COleControl::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
         OnDraw(dc, {bounds->left, bounds->top, bounds->right, bounds->bottom});
         return S_OK;
     });
+}
+
+// A system control paints at the origin of a device context and draws nothing where a moved
+// origin would put it, so it paints into a bitmap of its own size, which is then copied.
+void COleControl::DoSuperclassPaint(HDC dc, const RECT& bounds) const {
+    const SIZE size = winkit::Size(bounds);
+    CWnd painter;
+    if (size.cx <= 0 || size.cy <= 0 ||
+        !painter.CreateEx(0, windowClass_, window_.Caption().c_str(), WS_POPUP,
+                          {0, 0, size.cx, size.cy}, nullptr)) {
+        return;
+    }
+    if (window_.Font()) painter.Send(WM_SETFONT, reinterpret_cast<WPARAM>(window_.Font()));
+    const winkit::ClientDc screen(nullptr);
+    const winkit::Bitmap picture(screen.Handle(), size.cx, size.cy);
+    const winkit::MemoryDc canvas(screen.Handle(), picture.Handle());
+    painter.Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Handle()), PRF_CLIENT);
+    BitBlt(dc, bounds.left, bounds.top, size.cx, size.cy, canvas.Handle(), 0, 0, SRCCOPY);
 }
 
 STDMETHODIMP COleControl::SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) {

@@ -84,6 +84,10 @@ protected:
     // Null while the control is not active.
     HWND WindowHandle() const { return window_.Handle(); }
 
+    // Lets the system control paint itself over `bounds`, with the caption and font that its
+    // window has or last had, whether or not it has one now.
+    void DoSuperclassPaint(HDC dc, const RECT& bounds) const;
+
 private:
     struct ViewAdvice {
         ComPtr<IAdviseSink> sink;
