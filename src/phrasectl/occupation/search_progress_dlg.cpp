@@ -41,7 +41,7 @@ void CSearchProgressDlg::SetTotal(int total) {
 }
 
 void CSearchProgressDlg::StepTo(int step) {
-    if (step > total_) return EndDialog(IDOK);
+    if (step > total_) return Finish();
     MoveBar(step);
     if (step == 0)
         EnterPhase(Phase::kFirst);
@@ -67,9 +67,22 @@ void CSearchProgressDlg::DoDataExchange(CDataExchange& exchange) {
 
 // The bar repaints at every move, and a thousand of those take far longer than the search.
 void CSearchProgressDlg::MoveBar(int step) {
-    if (step != 0 && GetTickCount() - lastMove_ < kMillisecondsBetweenMoves) return;
+    shownStep_ = step == 0 || GetTickCount() - lastMove_ >= kMillisecondsBetweenMoves;
+    lastStep_ = step;
+    if (!shownStep_) return;
     bar_.SetPos(step);
     lastMove_ = GetTickCount();
+}
+
+// A last step that came too soon after the one before is shown all the same, so that the user sees
+// the bar reach its end.
+void CSearchProgressDlg::Finish() {
+    if (!shownStep_) {
+        bar_.SetPos(lastStep_);
+        UpdateWindow(bar_.Handle());
+        shownStep_ = true;
+    }
+    EndDialog(IDOK);
 }
 
 void CSearchProgressDlg::EnterPhase(Phase phase) {

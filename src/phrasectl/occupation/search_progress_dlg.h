@@ -17,8 +17,9 @@ public:
     void SetTotal(int total);
 
     // Moves the bar, though no more often than the eye can follow. A step past the total closes the
-    // window instead. Every few steps it lets messages through, which is all that keeps the picture
-    // moving. The window may be gone after that, and further steps do no harm.
+    // window instead, once the bar shows the step before. Every few steps it lets messages through,
+    // which is all that keeps the picture moving. The window may be gone after that, and further
+    // steps do no harm.
     void StepTo(int step);
 
 private:
@@ -30,6 +31,7 @@ private:
     void OnCancel() override {}
 
     void MoveBar(int step);
+    void Finish();
     void EnterPhase(Phase phase);
     bool PumpsAt(int step) const;
 
@@ -39,4 +41,6 @@ private:
     Phase phase_ = Phase::kFirst;
     int total_ = 0;
     DWORD lastMove_ = 0;
+    int lastStep_ = 0;
+    bool shownStep_ = true;  // Whether the bar shows lastStep_.
 };

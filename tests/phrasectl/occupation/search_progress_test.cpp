@@ -50,6 +50,14 @@ TEST_F(SearchProgress, ChangesItsTextPastTheHalfAndClosesOnlyPastTheTotal) {
     EXPECT_EQ(Position(), 40);
 }
 
+TEST_F(SearchProgress, ShowsTheLastStepBeforeItCloses) {
+    progress_.SetTotal(60);
+    for (int step = 1; step <= 60; ++step) progress_.StepTo(step);
+    progress_.StepTo(61);
+    EXPECT_FALSE(IsWindowVisible(progress_.Handle()));
+    EXPECT_EQ(Position(), 60);
+}
+
 TEST_F(SearchProgress, LetsMessagesThroughLessOftenInALongRun) {
     const std::pair<int, std::vector<int>> cases[] = {
         {60, {0, 5, 10, 15}}, {500, {}}, {600, {0, 15}}};
