@@ -1,5 +1,7 @@
 #include "winkit/message_loop.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,7 @@ constexpr UINT kInputAndPainting = PM_QS_INPUT | PM_QS_PAINT;
 constexpr int kMostMessagesPerPump = 500;
 
 UINT MarkerMessage() {
-    static const UINT message = RegisterWindowMessageA("Pump marker");
+    static const UINT message = RegisterWindowMessageA("winkit pump marker");
     return message;
 }
 
@@ -56,21 +58,26 @@ void Deliver(MSG& message) {
         Deliver(character);
 }
 
-// Takes out one message that the range and `flags` admit, and dispatches it. A request to quit goes
-// back for the host's loop, and counts as nothing.
-Taken TakeOne(const Marker* marker, UINT first = 0, UINT last = 0, UINT flags = 0) {
+// Takes out one message that the range and `flags` admit. None also for a request to quit, which
+// goes back for the host's loop; it comes out whatever the range.
+std::optional<MSG> Take(UINT first, UINT last, UINT flags) {
     MSG message;
-    if (!PeekMessageA(&message, nullptr, first, last, PM_REMOVE | flags)) return Taken::kNothing;
-    if (message.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return Taken::kNothing;
-    }
-    if (marker && marker->Is(message)) return Taken::kMarker;
-    if (IsMarker(message)) {
+    if (!PeekMessageA(&message, nullptr, first, last, PM_REMOVE | flags)) return std::nullopt;
+    if (message.message != WM_QUIT) return message;
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return std::nullopt;
+}
+
+Taken TakeOne(const Marker* marker, UINT first = 0, UINT last = 0, UINT flags = 0) {
+    std::optional<MSG> message = Take(first, last, flags);
+    if (!message) return Taken::kNothing;
+    if (marker && marker->Is(*message)) return Taken::kMarker;
+    if (IsMarker(*message)) {
         // A pump that runs around this one is still looking for it.
-        PostThreadMessageA(GetCurrentThreadId(), message.message, message.wParam, message.lParam);
+        PostThreadMessageA(GetCurrentThreadId(), message->message, message->wParam,
+                           message->lParam);
     } else {
-        Deliver(message);
+        Deliver(*message);
     }
     return Taken::kMessage;
 }
@@ -82,6 +89,22 @@ Taken TakeSome(int& budget, const Marker* marker, UINT first = 0, UINT last = 0,
         if (taken != Taken::kMessage) return taken;
     }
     return Taken::kMessage;
+}
+
+// Each timer that is due goes through once: one whose handler outlasts its period is due again at
+// once, and waits for the next pump.
+void TakeDueTimers(int& budget) {
+    std::vector<std::pair<HWND, WPARAM>> rung;
+    MSG due;
+    for (; budget > 0; --budget) {
+        if (!PeekMessageA(&due, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE)) return;
+        if (due.message != WM_TIMER || std::ranges::count(rung, std::pair{due.hwnd, due.wParam}))
+            return;
+        std::optional<MSG> timer = Take(WM_TIMER, WM_TIMER, 0);
+        if (!timer) return;
+        rung.emplace_back(timer->hwnd, timer->wParam);
+        Deliver(*timer);
+    }
 }
 
 std::vector<std::shared_ptr<CWnd>> retired;
@@ -107,7 +130,7 @@ bool PumpPendingMessages() {
     // Without its marker the pump has taken out all that there was, or as many as it may.
     if (TakeSome(budget, &marker) == Taken::kMarker) {
         TakeSome(budget, nullptr, 0, 0, kInputAndPainting);
-        TakeSome(budget, nullptr, WM_TIMER, WM_TIMER);
+        TakeDueTimers(budget);
     }
     return budget < kMostMessagesPerPump;
 }

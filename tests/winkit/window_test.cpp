@@ -114,7 +114,8 @@ TEST(MessageLoop, PumpingLetsThroughOnlyWhatWasWaiting) {
     winkit::PumpPendingMessages();
     bool typed = false;
     window.onChar = [&] { typed = true; };
-    static bool rang = false;
+    static bool rang;
+    rang = false;
     const UINT_PTR alarm = SetTimer(nullptr, 0, USER_TIMER_MINIMUM,
                                     [](HWND, UINT, UINT_PTR, DWORD) WINAPI { rang = true; });
     const RepostingWindow reposting;
@@ -134,6 +135,20 @@ TEST(MessageLoop, PumpingLetsThroughOnlyWhatWasWaiting) {
     EXPECT_FALSE(GetUpdateRect(window.Handle(), nullptr, FALSE));
     winkit::PumpPendingMessages();
     EXPECT_EQ(reposting.Handled(), 6);
+}
+
+TEST(MessageLoop, TimerThatOutlastsItsPeriodRunsOncePerPump) {
+    static int rings;
+    rings = 0;
+    const UINT_PTR slow =
+        SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) WINAPI {
+            ++rings;
+            Sleep(3 * USER_TIMER_MINIMUM);
+        });
+    Sleep(3 * USER_TIMER_MINIMUM);
+    winkit::PumpPendingMessages();
+    KillTimer(nullptr, slow);
+    EXPECT_EQ(rings, 1);
 }
 
 TEST(MessageLoop, PumpInsideAHandlerEndsAsSoonAsTheOuterOne) {
