@@ -46,26 +46,25 @@ private:
 
 enum class Taken { kNothing, kMessage, kMarker };
 
+// Takes out one message that the window, the range and `flags` admit. None also for a request to
+// quit, which goes back for the host's loop; it comes out whatever the filter.
+std::optional<MSG> Take(UINT first, UINT last, UINT flags, HWND window = nullptr) {
+    MSG message;
+    if (!PeekMessageA(&message, window, first, last, PM_REMOVE | flags)) return std::nullopt;
+    if (message.message != WM_QUIT) return message;
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return std::nullopt;
+}
+
 // The character that translating a key makes is posted, yet belongs with its key.
 void Deliver(MSG& message) {
     if (!PreTranslate(message)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    const bool isKeyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    MSG character;
-    if (isKeyDown && PeekMessageA(&character, message.hwnd, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE))
-        Deliver(character);
-}
-
-// Takes out one message that the range and `flags` admit. None also for a request to quit, which
-// goes back for the host's loop; it comes out whatever the range.
-std::optional<MSG> Take(UINT first, UINT last, UINT flags) {
-    MSG message;
-    if (!PeekMessageA(&message, nullptr, first, last, PM_REMOVE | flags)) return std::nullopt;
-    if (message.message != WM_QUIT) return message;
-    PostQuitMessage(static_cast<int>(message.wParam));
-    return std::nullopt;
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
+    if (std::optional<MSG> character = Take(WM_CHAR, WM_SYSDEADCHAR, 0, message.hwnd))
+        Deliver(*character);
 }
 
 Taken TakeOne(const Marker* marker, UINT first = 0, UINT last = 0, UINT flags = 0) {

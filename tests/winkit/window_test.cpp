@@ -96,6 +96,7 @@ TEST(MessageLoop, PumpingLeavesQuitToTheHost) {
     bool delivered = false;
     window.onChar = [&] { delivered = true; };
     window.Post(WM_CHAR);
+    window.Post(WM_KEYDOWN, VK_SHIFT);  // a key that makes no character
     PostQuitMessage(7);
     winkit::PumpPendingMessages();
     EXPECT_TRUE(delivered);
