@@ -4,7 +4,7 @@ namespace {
 
 SubPlacements places;
 
-bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+bool Differ(const RECT& a, const RECT& b) { return !EqualRect(&a, &b); }
 
 }  // namespace
 
@@ -14,7 +14,7 @@ void SubPlacements::Hold(HWND window, const RECT& present) {
     const auto [held, fresh] =
         places_.try_emplace(window, Place{.found = present, .last = present});
     Place& place = held->second;
-    if (!fresh && !(place.last == present)) place.disturbed = true;
+    if (!fresh && Differ(place.last, present)) place.disturbed = true;
     place.last = present;
     ++place.holders;
 }
@@ -27,7 +27,7 @@ std::optional<RECT> SubPlacements::Release(HWND window, const RECT& present) {
     const auto held = places_.find(window);
     if (held == places_.end()) return std::nullopt;
     Place& place = held->second;
-    if (!(place.last == present)) place.disturbed = true;
+    if (Differ(place.last, present)) place.disturbed = true;
     if (--place.holders > 0) return std::nullopt;
     const Place last = place;
     places_.erase(held);
