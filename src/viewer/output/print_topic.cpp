@@ -38,10 +38,14 @@ public:
         Status error = LayOutStart();
         while (error == kOk) {
             if (position_.top == job_.page.top && !StartPage()) return kErrPrintFailed;
-            if (RestFitsPage()) return PrintLastPage();
+            if (RestFitsPage()) {
+                PrintLastPage();
+                return unfinished_;
+            }
             const int advance = PrintFullPage();
             if (!EndPage()) return kErrPrintFailed;
             LayoutFill(viewer_, -advance, error);
+            error = Noted(error);
         }
         return error;
     }
@@ -54,12 +58,23 @@ private:
                 if (IsPrinted(range_, fc, frame)) visit(fc, frame);
     }
 
+    // A record that cannot be laid out ends what can be printed, which is printed all the same;
+    // the code is the print's result at the end.
+    Status Noted(Status error) {
+        blocked_ = error == kErrLayoutFailed;
+        if (!blocked_) return error;
+        unfinished_ = error;
+        return kOk;
+    }
+
     Status LayOutStart() {
         viewer_.display = position_;
         viewer_.position.address = range_.start.fc;
         viewer_.position.scrollFraction = 0;
         Status error = kOk;
-        if (!LayoutTopic(viewer_, false, error) || range_.start.offset == 0) return error;
+        if (!LayoutTopic(viewer_, false, error)) return error;
+        error = Noted(error);
+        if (error != kOk || range_.start.offset == 0) return error;
 
         // The lines before a selection take no room.
         const LayoutFcRecord& first = viewer_.fcs.front();
@@ -67,7 +82,7 @@ private:
         for (const FrameRecord& frame : first.frames)
             if (IsPrinted(range_, first, frame)) top = std::min(top, frame.y);
         LayoutFill(viewer_, -top, error);
-        return error;
+        return Noted(error);
     }
 
     bool StartPage() {
@@ -87,7 +102,7 @@ private:
     bool RestFitsPage() const {
         const LayoutFcRecord& last = viewer_.fcs.back();
         Status ignored = kOk;
-        bool fits = !RangeContinuesAfter(range_, last) ||
+        bool fits = blocked_ || !RangeContinuesAfter(range_, last) ||
                     !FetchAdjacentInRegion(viewer_, *last.record, true, ignored);
         ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
             fits = fits && fc.y + frame.Bottom() <= viewer_.DisplayHeight();
@@ -96,7 +111,7 @@ private:
     }
 
     // The next topic goes on below the last frame, and the space that its FC leaves after its text.
-    Status PrintLastPage() {
+    void PrintLastPage() {
         DrawRows(viewer_.DisplayHeight());
         int used = 1;
         const LayoutFcRecord* lastFc = &viewer_.fcs.front();
@@ -109,7 +124,6 @@ private:
         used += std::max(lastFc->height - lowest, 0);
         position_.top = std::min(position_.top + used, job_.page.bottom);
         position_.bottom = job_.page.bottom;
-        return kOk;
     }
 
     // Returns how far the layout must move for the next page.
@@ -187,7 +201,9 @@ private:
     RECT& position_;
     int pageHeight_;
     int offset_;
-    int printedTo_ = 0;  // frames that end above this row were on the previous page
+    int printedTo_ = 0;     // frames that end above this row were on the previous page
+    bool blocked_ = false;  // the layout stops before a record that cannot be laid out
+    Status unfinished_ = kOk;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/mutated_titles.h"
 #include "support/showcase_title.h"
 #include "viewer/tidewell/hotspots.h"
@@ -55,28 +57,50 @@ void SelectAround(Viewer& viewer, std::mt19937& random) {
     }
 }
 
+// The region's first record is laid out for copying just as for the display.
+bool FirstRecordShowsText(const Viewer& viewer) {
+    if (viewer.fcs.empty() || viewer.fcs.front().Address() != viewer.RegionStart()) return false;
+    return std::ranges::any_of(viewer.fcs.front().frames, [](const FrameRecord& frame) {
+        return frame.kind == FrameKind::kText && frame.text.count > 0;
+    });
+}
+
 void Copy(Viewer& viewer, bool selectionOnly) {
+    const bool showsText = !selectionOnly && FirstRecordShowsText(viewer);
     Status error = kOk;
     const std::vector<ClipItem> items =
         ClipItemsTake(ViewerCopyItems(viewer, selectionOnly, 0, error));
-    EXPECT_TRUE(!items.empty() || error != kOk);
+    if (showsText && error == kOk) {
+        EXPECT_TRUE(!items.empty() && items.back().format == CF_TEXT) << "no text was copied";
+    }
     for (const ClipItem& item : items) ClipItemFree(item);
 }
 
-// A damaged size may ask for hundreds of pages, so the paper runs out early.
-BOOL TakeSheet(uintptr_t sheetsLeft, HDC, const RECT&, const RECT&, BOOL start) {
-    return !start || --*reinterpret_cast<int*>(sheetsLeft) >= 0;
+struct Paper {
+    int sheetsLeft = 30;  // a damaged size may ask for hundreds of pages
+    int pagesStarted = 0;
+};
+
+BOOL TakeSheet(uintptr_t paper, HDC, const RECT&, const RECT&, BOOL start) {
+    Paper& sheets = *reinterpret_cast<Paper*>(paper);
+    if (!start) return TRUE;
+    ++sheets.pagesStarted;
+    return --sheets.sheetsLeft >= 0;
 }
 
+// Once the clone has laid the topic out, a page is started, whatever comes after it.
 void Print(Viewer& viewer, bool selectionOnly, std::mt19937& random) {
     const winkit::ClientDc dc(viewer.window);
     const RECT page{0, 0, 20 + Below(random, 500), 20 + Below(random, 400)};
     RECT position = page;
-    int sheetsLeft = 30;
+    Paper paper;
     const PrintJob job{dc.Handle(), page,      &position,
-                       nullptr,     TakeSheet, reinterpret_cast<uintptr_t>(&sheetsLeft)};
+                       nullptr,     TakeSheet, reinterpret_cast<uintptr_t>(&paper)};
     Status error = kOk;
-    EXPECT_TRUE(ViewerPrint(viewer, selectionOnly, job, error) || error != kOk);
+    ViewerPrint(viewer, selectionOnly, job, error);
+    if (error == kOk || error == kErrLayoutFailed) {
+        EXPECT_GT(paper.pagesStarted, 0) << error;
+    }
 }
 
 TEST(InteractionSweep, MutatedTitlesAreHitTestedSelectedCopiedAndPrintedWithoutCrashOrHang) {

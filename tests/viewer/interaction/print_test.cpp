@@ -128,6 +128,29 @@ TEST(Print, PutsEveryLineWholeOnExactlyOnePage) {
     }
 }
 
+// On the screen as on paper, such a topic ends just before the damaged record.
+TEST(Print, ATopicIsPrintedUpToARecordThatCannotBeLaidOutAndThatIsReported) {
+    for (const int lines : {3, 15}) {
+        SCOPED_TRACE(lines);
+        TitleBuilder title;
+        Object damaged = Lines(title, lines, 1);
+        damaged.data.pop_back();
+        title.AddTopic("T").Add(Lines(title, 0, lines)).Add(damaged).Add(Lines(title, 40, 1));
+        ViewerWindow view(title);
+        view.Show();
+        Paper paper({300, 200});
+        EXPECT_EQ(paper.Print(view), kErrLayoutFailed);
+
+        const std::vector<Page> pages = paper.Finish();
+        EXPECT_EQ(pages.size() > 1, lines > 5);
+        std::map<int, int> timesPrinted;
+        for (const Page& page : pages)
+            for (const auto& [line, ink] : page) ++timesPrinted[line];
+        EXPECT_EQ(std::ssize(timesPrinted), lines);
+        for (int line = 0; line < lines; ++line) EXPECT_EQ(timesPrinted[line], 1) << line;
+    }
+}
+
 TEST(Print, ASelectionPrintsOnlyItselfInItsPlaceOnTheLine) {
     TitleBuilder title;
     title.AddTopic("T")
