@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "engine/fts/search/highlight_array.h"
 #include "support/probe_window.h"
 #include "support/viewer_window.h"
@@ -171,6 +174,51 @@ TEST_F(FarHits, AnAddressOutsideTheRegionLeavesTheViewAsItWas) {
          {view.Title().Place(0).heading[0].text + 1, view.Title().Place(1).body[0].text + 1}) {
         EXPECT_FALSE(ViewerScrollToAddress(view.Get(), address, error));
         EXPECT_EQ(error, kErrNotFound);
+        EXPECT_EQ(view.Repaint(), before);
+    }
+}
+
+// Lines 0 to 34, but line 30 is a picture that claims more text positions than it has, and after
+// them a record that cannot be laid out.
+TitleBuilder LinesBeforeDamage() {
+    TitleBuilder title;
+    Topic& topic = title.AddTopic("T");
+    for (int line = 0; line < 35; ++line) {
+        Object picture = InlinePicture({SolidDib(20, 20, 0x0000FF)});
+        picture.positions.resize(10);
+        topic.Add(line == 30 ? picture : Paragraph("Line <" + std::to_string(line) + ">"));
+    }
+    Object damaged = Paragraph("damaged");
+    damaged.data.pop_back();
+    topic.Add(damaged);
+    return title;
+}
+
+TEST(SearchHits, AScrollThatFailsLeavesTheViewAsItWas) {
+    ViewerWindow view(LinesBeforeDamage());
+    ASSERT_EQ(view.Show(), kOk);
+    Attach(view, {{30, 5, 1}, {33, 1, 4}});
+    const Pixels before = view.Shown();
+    const auto toAddress = [&](size_t record, int position) {
+        return [&view, record, position](Status& error) {
+            const TextAddress address = view.Title().Place(0).body.at(record).text + position;
+            return ViewerScrollToAddress(view.Get(), address, error);
+        };
+    };
+    const auto toHit = [&](int n) {
+        return [&view, n](Status& error) { return ViewerScrollToHit(view.Get(), n, error); };
+    };
+    const std::tuple<const char*, std::function<bool(Status&)>, Status> cases[] = {
+        {"an address that is nowhere", toAddress(30, 5), kErrNotFound},
+        {"a hit that is nowhere", toHit(0), kErrHitNotFound},
+        {"an address next to the damage", toAddress(33, 1), kErrLayoutFailed},
+        {"a hit next to the damage", toHit(1), kErrLayoutFailed},
+    };
+    for (const auto& [what, scroll, code] : cases) {
+        SCOPED_TRACE(what);
+        Status error = kOk;
+        EXPECT_FALSE(scroll(error));
+        EXPECT_EQ(error, code);
         EXPECT_EQ(view.Repaint(), before);
     }
 }

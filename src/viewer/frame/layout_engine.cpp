@@ -135,6 +135,12 @@ POINT FrameScroll(Viewer& viewer, int dx, int dy, Status& error) {
     return moved;
 }
 
+void LayoutPutBack(Viewer& viewer, POINT moved) {
+    Status ignored = kOk;
+    if (moved.y != 0) LayoutFill(viewer, -moved.y, ignored);
+    if (moved.x != 0) FrameScroll(viewer, -moved.x, 0, ignored);
+}
+
 int FrameTopCut(const Viewer& viewer) { return CutAt(viewer, 0).below; }
 
 int FrameBottomCut(const Viewer& viewer) { return CutAt(viewer, viewer.DisplayHeight()).above; }

@@ -27,6 +27,9 @@ bool LayoutScrollTo(Viewer& viewer, int thumb, Axis axis, Status& error);
 // Returns the distances moved.
 POINT FrameScroll(Viewer& viewer, int dx, int dy, Status& error);
 
+// Undoes moves of the layout that came to `moved` in all, for a call that fails after them.
+void LayoutPutBack(Viewer& viewer, POINT moved);
+
 // How much can be seen of the text line that the display's top, or its bottom, cuts; 0 for none.
 int FrameTopCut(const Viewer& viewer);
 int FrameBottomCut(const Viewer& viewer);

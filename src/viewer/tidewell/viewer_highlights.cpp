@@ -49,7 +49,7 @@ SharedHighlights ViewerSetHighlights(Viewer& viewer, SharedHighlights highlights
 SharedHighlights ViewerGetHighlights(const Viewer& viewer) { return viewer.highlights; }
 
 bool ViewerGetHitRect(Viewer& viewer, int n, RECT& rect) {
-    const std::optional<RECT> hit = HitGetRect(viewer, n, false);
+    const std::optional<RECT> hit = HitGetRect(viewer, n);
     rect = hit.value_or(RECT{});
     return hit.has_value();
 }
@@ -64,7 +64,8 @@ bool ViewerScrollToHit(Viewer& viewer, int n, Status& error) {
     const LayoutScope scope(viewer, error);
     if (!scope) return false;
 
-    const std::optional<RECT> hit = HitGetRect(viewer, n, true);
+    int sought = 0;
+    const std::optional<RECT> hit = HitGetRect(viewer, n, &sought);
     if (!hit) {
         error = kErrHitNotFound;
         return false;
@@ -72,9 +73,8 @@ bool ViewerScrollToHit(Viewer& viewer, int n, Status& error) {
     const RECT& display = viewer.display;
     const int dx = DistanceToMiddle(hit->left, hit->right, display.left, display.right);
     const int dy = DistanceToMiddle(hit->top, hit->bottom, display.top, display.bottom);
-    FrameScroll(viewer, viewer.canScrollHorizontally ? dx : 0, viewer.canScrollVertically ? dy : 0,
-                error);
-    return true;
+    const POINT delta{viewer.canScrollHorizontally ? dx : 0, viewer.canScrollVertically ? dy : 0};
+    return ScrollAfterSeek(viewer, delta, sought, error);
 }
 
 int ViewerHighlightCount(const HighlightArray* highlights) {

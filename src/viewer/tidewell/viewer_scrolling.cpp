@@ -131,13 +131,13 @@ bool ViewerScrollToAddress(Viewer& viewer, TextAddress address, Status& error) {
     const LayoutScope scope(viewer, error);
     if (!scope) return false;
 
-    const std::optional<POINT> point = LayoutAddressToPoint(viewer, address);
+    int sought = 0;
+    const std::optional<POINT> point = LayoutAddressToPoint(viewer, address, sought);
     if (!point) {
         error = kErrNotFound;
         return false;
     }
     const bool outOfView = viewer.canScrollHorizontally && point->x >= viewer.DisplayWidth();
-    FrameScroll(viewer, outOfView ? -point->x : 0, viewer.canScrollVertically ? -point->y : 0,
-                error);
-    return true;
+    const POINT delta{outOfView ? -point->x : 0, viewer.canScrollVertically ? -point->y : 0};
+    return ScrollAfterSeek(viewer, delta, sought, error);
 }

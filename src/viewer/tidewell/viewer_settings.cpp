@@ -46,17 +46,28 @@ void ViewerSetKerningThreshold(Viewer& viewer, int points) {
 
 int ViewerGetKerningThreshold(const Viewer& viewer) { return viewer.kerningThreshold; }
 
+// A zoom that cannot be laid out is not kept: the topic is laid out again as it was.
 bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
     error = CheckZoom(viewer, percent);
     if (error != kOk) return false;
-    viewer.zoom = percent;
-    FontCacheFlush(viewer);
-    if (!viewer.HasTopic()) return true;
+    if (!viewer.HasTopic()) {
+        viewer.zoom = percent;
+        FontCacheFlush(viewer);
+        return true;
+    }
 
     const LayoutScope scope(viewer, error);
     if (!scope) return false;
+    const int previous = std::exchange(viewer.zoom, percent);
+    FontCacheFlush(viewer);
     InvalidateRect(viewer.window, nullptr, TRUE);
-    return LayoutTopic(viewer, true, error);
+    if (LayoutTopic(viewer, true, error)) return true;
+
+    viewer.zoom = previous;
+    FontCacheFlush(viewer);
+    Status ignored = kOk;
+    LayoutTopic(viewer, true, ignored);
+    return false;
 }
 
 int ViewerGetZoom(const Viewer& viewer) { return viewer.zoom; }

@@ -128,6 +128,51 @@ TEST_F(Lifecycle, AMissingDeviceContextFailsTheCallButNotTheNextOne) {
     EXPECT_EQ(view.Show(), kOk);
 }
 
+TEST_F(Lifecycle, AZoomThatCannotBeAppliedChangesNothing) {
+    view.Show();
+    const Pixels before = view.Shown();
+    const auto loseWindow = [&](bool lost) {
+        ViewerSetWindow(viewer, lost ? nullptr : view.Handle(), error);
+    };
+    const auto loseDc = [&](bool lost) {
+        if (lost) {
+            UseDcCallbacks(viewer, [](HWND) -> HDC { return nullptr; });
+        } else {
+            UseDcCallbacks(viewer, GetDC);
+        }
+    };
+    const std::tuple<const char*, std::function<void(bool)>, Status> losses[] = {
+        {"no window", loseWindow, kErrNoEmbeddedWindow},
+        {"no device context", loseDc, kErrNoDeviceContext},
+    };
+    int zoom = 100;
+    for (const auto& [what, lose, code] : losses) {
+        SCOPED_TRACE(what);
+        lose(true);
+        EXPECT_FALSE(ViewerSetZoom(viewer, zoom + 50, error));
+        EXPECT_EQ(error, code);
+        EXPECT_EQ(ViewerGetZoom(viewer), zoom);
+        lose(false);
+        if (zoom == 100) {
+            EXPECT_EQ(view.Repaint(), before);
+        }
+        EXPECT_TRUE(ViewerSetZoom(viewer, zoom += 50, error));
+        EXPECT_EQ(error, kOk);
+    }
+}
+
+// At 500% each word takes a line of its own, and more lines than a record may have frames.
+TEST(Zoom, ThatCannotBeLaidOutIsNotKept) {
+    LayoutView view(TitleOf({Paragraph(Repeated("abcdefgh ", 1000))}));
+    ASSERT_EQ(view.Show(), kOk);
+    const Pixels before = view.Shown();
+    Status error = kOk;
+    EXPECT_FALSE(ViewerSetZoom(view.Get(), 500, error));
+    EXPECT_EQ(error, kErrOutOfMemory);
+    EXPECT_EQ(ViewerGetZoom(view.Get()), 100);
+    EXPECT_EQ(view.Repaint(), before);
+}
+
 TEST_F(Lifecycle, SettingsAreChecked) {
     for (const auto& [zoom, code] : {std::pair{19, kErrBadArgument},
                                      {501, kErrBadArgument},
