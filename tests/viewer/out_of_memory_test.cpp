@@ -1,13 +1,12 @@
 // Fails the Nth allocation of a call, for each N.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <utility>
 
 #include "support/showcase_title.h"
 #include "support/viewer_window.h"
+#include "viewer/allocation_hooks.h"
 #include "viewer/tidewell/hotspots.h"
 #include "viewer/tidewell/selection.h"
 #include "viewer/tidewell/viewer_copy.h"
@@ -15,22 +14,6 @@
 #include "viewer/tidewell/viewer_navigation.h"
 #include "viewer/tidewell/viewer_scrolling.h"
 #include "viewer/tidewell/viewer_settings.h"
-
-namespace {
-
-// Negative while no failure is due.
-thread_local int allocationsBeforeFailure = -1;
-
-}  // namespace
-
-void* operator new(size_t size) {
-    const bool fails = allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0;
-    void* block = fails ? nullptr : std::malloc(size);
-    if (!block) throw std::bad_alloc();
-    return block;
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
 
 TEST(OutOfMemory, GivesACodeAndLeavesTheViewerFitForUse) {
     ViewerWindow view(ShowcaseTitle(), {300, 20});

@@ -6,6 +6,7 @@
 
 #include "engine/common/fts_status.h"
 #include "support/test_title.h"
+#include "viewer/allocation_hooks.h"
 #include "viewer/tidewell/viewer_bits.h"
 #include "viewer/tidewell/viewer_hilite.h"
 #include "viewer/tidewell/viewer_word_wheel.h"
@@ -150,6 +151,17 @@ TEST(Bits, NthItemIsRightInAnyOrderAndAfterChanges) {
     EXPECT_FALSE(ViewerBitsTest(group.get(), 24));
     ViewerBitsSetItem(group.get(), 5);
     EXPECT_EQ(ItemsOf(group.get()), Topics{5});
+}
+
+TEST(ViewerGroupHandle, IsRefusedOnceFreed) {
+    ViewerGroup* group = ViewerGroupCreate().release();
+    ASSERT_TRUE(ViewerGroupIsValid(group));
+    const KeepFreedMemory kept;
+    ViewerGroupFree(group);
+    EXPECT_FALSE(ViewerGroupIsValid(group));
+    EXPECT_EQ(ViewerGroupCount(group), -1);
+    ViewerGroupFree(group);
+    EXPECT_EQ(kept.TimesFreed(group), 1);
 }
 
 }  // namespace

@@ -105,8 +105,12 @@ ViewerGroupPtr ViewerGroupNew(Status& error) {
     return group;
 }
 
+// A handle that is freed again is refused by its magic. The store goes through a volatile
+// reference, for a compiler may drop a plain one as dead before the delete.
 void ViewerGroupFree(ViewerGroup* group) {
-    if (ViewerGroupIsValid(group)) delete group;
+    if (!ViewerGroupIsValid(group)) return;
+    static_cast<volatile uint32_t&>(group->magic) = 0;
+    delete group;
 }
 
 bool ViewerGroupIsValid(const ViewerGroup* group) {
