@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/lz/lz.h"
 #include "engine/lz/rle.h"
@@ -23,7 +24,8 @@ std::optional<ByteSpan> Slice(ByteSpan variant, int32_t offset, int32_t size) {
     return in.Ok() ? std::optional{part} : std::nullopt;
 }
 
-size_t Unpack(PicturePacking packing, ByteSpan stored, std::span<uint8_t> out) {
+// The number of bytes written; nullopt for a packing that is not known.
+std::optional<size_t> Unpack(PicturePacking packing, ByteSpan stored, std::span<uint8_t> out) {
     switch (packing) {
         case PicturePacking::kNone:
             stored = stored.first(std::min(stored.size(), out.size()));
@@ -32,18 +34,20 @@ size_t Unpack(PicturePacking packing, ByteSpan stored, std::span<uint8_t> out) {
         case PicturePacking::kRle: return RleDecompress(stored, out);
         case PicturePacking::kLz: return LzDecompress(stored, out);
     }
-    return 0;
+    return std::nullopt;
 }
 
-// The first `size` bytes of the variant's bits; nullopt when it has fewer.
+// The first `size` bytes of the variant's bits. Packed bits that expand to fewer leave the rest
+// zero, so that a bitmap shows its missing rows blank; bits stored as they are must all be there.
 std::optional<Bytes> ExpandBits(ByteSpan variant, const VariantHeader& header, int64_t size) {
     const auto stored = Slice(variant, header.bitsOffset, header.bitsSize);
     if (!stored || size > std::min(kMaxExpandedSize, header.bitsSize * kMaxExpansion)) {
         return std::nullopt;
     }
     Bytes bits(static_cast<size_t>(size));
-    if (Unpack(header.packing, *stored, bits) != bits.size()) return std::nullopt;
-    return bits;
+    const std::optional<size_t> expanded = Unpack(header.packing, *stored, bits);
+    const bool whole = expanded == bits.size() || header.packing != PicturePacking::kNone;
+    return expanded && whole ? std::optional{std::move(bits)} : std::nullopt;
 }
 
 bool IsPossibleBitmap(const VariantHeader& header) {

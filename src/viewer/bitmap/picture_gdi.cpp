@@ -1,6 +1,7 @@
 #include "viewer/bitmap/picture_gdi.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "viewer/records/frame_record.h"
 
@@ -47,12 +48,16 @@ int ScaleByWholeRatio(int pixels, int dpi) {
                               : pixels / (kPictureDpi / std::max(dpi, 1));
 }
 
-SIZE MetafileDisplaySize(HDC dc, int mappingMode, SIZE extents) {
+SIZE MetafileDisplaySize(HDC dc, int mappingMode, SIZE extents, HimetricRounding rounding) {
     if (!IsScalable(mappingMode)) return WithinLimits(FixedModeSize(dc, mappingMode, extents));
     if (extents.cx <= 0 || extents.cy <= 0) return kUnsizedMetafile;
     const PictureDevice device = PictureDeviceOf(dc);
-    return WithinLimits({MulDiv(extents.cx, device.dpiX, kHundredthsOfMmPerInch),
-                         MulDiv(extents.cy, device.dpiY, kHundredthsOfMmPerInch)});
+    const auto toPixels = [rounding](LONG extent, int dpi) -> LONG {
+        if (rounding == HimetricRounding::kNearest)
+            return MulDiv(extent, dpi, kHundredthsOfMmPerInch);
+        return static_cast<LONG>(int64_t{extent} * dpi / kHundredthsOfMmPerInch);
+    };
+    return WithinLimits({toPixels(extents.cx, device.dpiX), toPixels(extents.cy, device.dpiY)});
 }
 
 SIZE PictureDisplaySize(HDC dc, const Picture& picture) {

@@ -12,7 +12,12 @@ PictureDevice PictureDeviceOf(HDC dc);
 // In pixels, at most kMaxObjectExtent. Bitmaps are scaled by whole ratios only, which keeps them
 // crisp.
 SIZE PictureDisplaySize(HDC dc, const Picture& picture);
-SIZE MetafileDisplaySize(HDC dc, int mappingMode, SIZE extents);
+
+// In the scalable mapping modes a metafile's extents are hundredths of a millimetre. Topics round
+// them to the nearest pixel; the image window cuts the fraction off.
+enum class HimetricRounding { kNearest, kDown };
+SIZE MetafileDisplaySize(HDC dc, int mappingMode, SIZE extents,
+                         HimetricRounding rounding = HimetricRounding::kNearest);
 int ScaleByWholeRatio(int pixels, int dpi);
 
 // A BITMAPINFO for a device-independent bitmap, its colour table filled up to what GDI will read.

@@ -77,7 +77,8 @@ bool StoredMetafileCreate(StoredImage& image, const Picture& picture, const Imag
     image.metafile = PictureCreateMetafile(picture);
     image.mappingMode = picture.mappingMode;
     image.extents = {picture.width, picture.height};
-    *block.displaySize = MetafileDisplaySize(block.dc, image.mappingMode, image.extents);
+    *block.displaySize =
+        MetafileDisplaySize(block.dc, image.mappingMode, image.extents, HimetricRounding::kDown);
     return image.metafile != nullptr;
 }
 

@@ -76,6 +76,7 @@ TEST(PictureDrawing, ScalesMetafilesAndTheirHotspots) {
     const Bytes bits = SampleMetafile(kRed);
     const std::tuple<const char*, int, SIZE, SIZE, RECT> cases[] = {
         {"an inch by a half", MM_ANISOTROPIC, {2540, 1270}, {96, 48}, {0, 0, 2, 1}},
+        {"a tenth of an inch, rounded", MM_ANISOTROPIC, {254, 254}, {10, 10}, {0, 0, 2, 1}},
         {"no extents", MM_ANISOTROPIC, {0, 0}, {100, 100}, {0, 0, 50, 25}},
         {"pixels", MM_TEXT, {100, 100}, {100, 100}, {0, 0, 50, 25}}};
     for (const auto& [what, mode, extents, size, hotspot] : cases) {
@@ -143,6 +144,37 @@ TEST(PictureDrawing, MissingAndDamagedPicturesShowTheErrorBox) {
     // The box is measured in another font, which the text after it must not keep.
     const std::vector<RECT> texts = view.RectsOf(FrameKind::kText);
     EXPECT_EQ(SizeOf(texts.at(0)).cx, SizeOf(texts.at(1)).cx);
+}
+
+// Rows are stored from the bottom up, so the rows that the data lacks are the top ones.
+TEST(PictureDrawing, PackedBitsThatEndEarlyDrawTheMissingRowsBlank) {
+    const auto lowerHalf = [](PicturePacking packing) {
+        Variant red = Dib(10, 6, {0xFFFFFF, 0xFF0000}, Bytes(10 * 6, 1));
+        red.picture.bits.resize(red.picture.bits.size() / 2);
+        return red.Packed(packing);
+    };
+    TitleBuilder title;
+    title.AddTopic("Short")
+        .Add(StorePicture(title, 1, {lowerHalf(PicturePacking::kNone)}))
+        .Add(StorePicture(title, 2, {lowerHalf(PicturePacking::kRle)}))
+        .Add(StorePicture(title, 3, {lowerHalf(PicturePacking::kLz)}));
+    ViewerWindow view(title);
+    ASSERT_EQ(view.Show(), kOk);
+
+    const Pixels pixels = view.Shown();
+    const std::vector<RECT> rects = view.RectsOf(FrameKind::kPicture);
+    ASSERT_EQ(rects.size(), 3u);
+    EXPECT_EQ(pixels.At(Center(rects[0])), kWhite) << "unpacked bits that are short: the error box";
+    EXPECT_EQ(pixels.At({rects[0].right - 1, Center(rects[0]).y}), kBlack);
+    for (const RECT& rect : {rects[1], rects[2]}) {
+        EXPECT_EQ(rect, (RECT{rect.left, rect.top, rect.left + 10, rect.top + 6}));
+        for (int row = 0; row < 6; ++row) {
+            int expected = 0;
+            for (int x = rect.left; x < rect.right; ++x)
+                expected += pixels.At({x, rect.top + row}) == (row < 3 ? kWhite : kRed);
+            EXPECT_EQ(expected, 10) << "row " << row;
+        }
+    }
 }
 
 TEST(PictureDrawing, CacheKeepsTheFiveUsedLast) {

@@ -63,17 +63,33 @@ TEST(Picture, RefusesDamagedVariants) {
         EXPECT_FALSE(BitmapExpand(ByteSpan(kBitmap).first(size))) << "cut to " << size;
     }
 
-    const std::tuple<const char*, size_t, uint8_t> damages[] = {
-        {"type", 0, 7},           {"packing", 1, 3},
-        {"bit count", 9, 14},     {"no width", 10, 0},
-        {"too few rows", 12, 6},  {"huge height", 13, 0xFE},
-        {"huge palette", 15, 4},  {"bits offset", 25, 0x80},
-        {"hotspot count", 46, 2}, {"trailing size", 51, 0xFF}};
+    const std::tuple<const char*, size_t, uint8_t> damages[] = {{"type", 0, 7},
+                                                                {"packing", 1, 3},
+                                                                {"bit count", 9, 14},
+                                                                {"no width", 10, 0},
+                                                                {"huge height", 13, 0xFE},
+                                                                {"huge palette", 15, 4},
+                                                                {"bits offset", 25, 0x80},
+                                                                {"hotspot count", 46, 2},
+                                                                {"trailing size", 51, 0xFF}};
     for (const auto& [what, offset, value] : damages) {
         Bytes variant = kBitmap;
         variant[offset] = value;
         EXPECT_FALSE(BitmapExpand(variant)) << what;
     }
+}
+
+TEST(Picture, PackedBitsThatEndEarlyLeaveTheRowsAfterThemBlank) {
+    Bytes firstRowOnly = kBitmap;
+    firstRowOnly[18] = 4;  // 2 bytes of bits: a run of four 1s
+    Bytes threeRows = kBitmap;
+    threeRows[12] = 6;
+    EXPECT_EQ(BitmapExpand(firstRowOnly).value().bits, (Bytes{1, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(BitmapExpand(threeRows).value().bits, (Bytes{1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0}));
+
+    Bytes unpacked = kBitmap;
+    unpacked[1] = 0;  // the 7 stored bytes, one short of the two rows
+    EXPECT_FALSE(BitmapExpand(unpacked));
 }
 
 TEST(Picture, CutsOffARunThatIsLongerThanTheBitmap) {

@@ -89,11 +89,13 @@ TEST(ImageWindow, StoredHotspotsKeepTheirTargets) {
     EXPECT_STREQ(small, "abc");
 }
 
+// A tenth of an inch is 9.6 pixels at 96 dots per inch, which the window cuts down to 9.
 TEST(ImageWindow, MetafileHotspotsAreScaledUnlessAnExtentIsZero) {
-    for (const auto& [extent, expected] :
-         {std::pair{254, RECT{0, 0, 5, 2}}, {0, RECT{0, 0, 127, 64}}}) {
+    for (const auto& [extent, size, expected] : {std::tuple{254, Extent(9, 9), RECT{0, 0, 4, 2}},
+                                                 {0, Extent(100, 100), RECT{0, 0, 127, 64}}}) {
         Variant drawing = Metafile(MM_ANISOTROPIC, extent, extent, SampleMetafile(kRed));
         const ImageView view("!P", Stored(drawing.Jump({0, 0, 127, 64}, "x")));
+        EXPECT_EQ(view.Size(), size);
         EXPECT_EQ(view.Hotspot(0).value().rect, expected);
     }
 }
