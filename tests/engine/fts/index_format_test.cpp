@@ -221,6 +221,28 @@ TEST(IndexFormat, LaterSearchesJumpThroughAFrequentWordAndFindTheSame) {
     }
 }
 
+// "the" is in every topic and fills many leaves; "end" is in two topics, far apart, and "thy" in
+// one. A chain that needs all three reads little more of "the" than that one topic needs. Each
+// search has an index of its own, so that none jumps by the waypoints of another.
+TEST(IndexFormat, AChainOfOperatorsStartsFromItsRarestWord) {
+    IndexWriter writer;
+    for (int32_t topic = 0; topic < 12'000; ++topic) writer.AddText(topic, "the the the the the");
+    for (const int32_t topic : {15, 11'000}) writer.AddText(topic, "end");
+    writer.AddText(15, "thy");
+    const Bytes file = writer.Build();
+    const auto readsOf = [&](const char* query, size_t topics) {
+        ReadWatch watch;
+        TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+        watch = {};
+        EXPECT_EQ(index.Topics(query).size(), topics) << query;
+        return watch.reads;
+    };
+    const int wholeWord = readsOf("the", 12'000);
+    for (const char* query :
+         {"the AND end AND thy", "\"the end\" NEAR thy", "the NOT thee AND thy"})
+        EXPECT_LT(readsOf(query, 1) * 4, wholeWord) << query;
+}
+
 // Codes of every length: within one 64-bit load, just beyond it, and far beyond it.
 TEST(IndexFormat, OffsetsOfEveryWidthSurviveTheirCoder) {
     using Kind = Coder::Kind;

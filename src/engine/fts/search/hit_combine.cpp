@@ -28,7 +28,7 @@ void AppendMerged(Occurrences first, Occurrences second, OccurrenceList& out) {
 }
 
 HitSet RoomForBoth(const HitSet& first, const HitSet& second) {
-    HitSet result{.phraseLength = std::max(first.phraseLength, second.phraseLength)};
+    HitSet result;
     result.topics.reserve(first.topics.size() + second.topics.size());
     result.occurrences.reserve(first.occurrences.size() + second.occurrences.size());
     return result;
@@ -189,10 +189,8 @@ HitSet FtsCombineNot(HitSet first, const HitSet& second) {
     return first;
 }
 
-HitSet FtsCombinePhrase(const HitSet& first, const HitSet& second) {
-    HitSet result = CombineCommon(first, second, PhraseStep(first.phraseLength));
-    result.phraseLength = first.phraseLength + 1;
-    return result;
+HitSet FtsCombinePhrase(const HitSet& first, const HitSet& second, uint32_t lengthSoFar) {
+    return CombineCommon(first, second, PhraseStep(lengthSoFar));
 }
 
 HitSet FtsCombineNear(const HitSet& first, const HitSet& second, uint16_t distance) {

@@ -10,8 +10,9 @@ HitSet FtsCombineAnd(const HitSet& first, const HitSet& second);
 HitSet FtsCombineOr(const HitSet& first, const HitSet& second);
 HitSet FtsCombineNot(HitSet first, const HitSet& second);
 
-// A word of `second` directly after the end of a phrase, or a word, of `first`.
-HitSet FtsCombinePhrase(const HitSet& first, const HitSet& second);
+// A word of `second` directly after the end of a phrase, or a word, of `first`, whose phrases are
+// at most `lengthSoFar` words long.
+HitSet FtsCombinePhrase(const HitSet& first, const HitSet& second, uint32_t lengthSoFar);
 
 // A word of `second` from 1 to `distance` words before or after one of `first`. In a chain such as
 // "a NEAR b NEAR c", each operand must be near the one before it.

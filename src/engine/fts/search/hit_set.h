@@ -47,7 +47,6 @@ struct HitSet {
 
     std::vector<HitTopic> topics;         // by ascending number
     std::vector<Occurrence> occurrences;  // may hold some that no topic refers to
-    uint32_t phraseLength = 1;  // in words, of the longest phrase that the occurrences make up
 };
 
 // Finds topics of a set that are asked for in ascending order.

@@ -170,19 +170,25 @@ bool FtsGroupHas(const Group& group, uint32_t topic) {
 }
 
 // Spares the lists their growing. The bound is there because the number comes from the file.
-void ReserveFor(uint64_t topicCount, const HitSet* within, HitSet& hits) {
+void ReserveFor(uint64_t topicCount, const LookupScope& scope, HitSet& hits) {
+    const HitSet* within = scope.within;
     constexpr uint64_t kMaxReservedTopics = 16'384;
     constexpr size_t kOccurrencesPerTopic = 8;
     if (within) topicCount = std::min<uint64_t>(topicCount, within->topics.size());
     const auto topics = static_cast<size_t>(std::min(topicCount, kMaxReservedTopics));
     hits.topics.reserve(topics);
-    hits.occurrences.reserve(topics * kOccurrencesPerTopic);
+    if (!scope.topicsOnly) hits.occurrences.reserve(topics * kOccurrencesPerTopic);
 }
 
 void TakeTopic(OccurrenceStream& stream, const LookupScope& scope, uint16_t termWeight,
                HitSet& found) {
     if (scope.filter && !FtsGroupHas(*scope.filter, stream.Topic()))
         return stream.SkipOccurrences();
+    if (scope.topicsOnly) {
+        stream.SkipOccurrences();
+        if (stream.Ok()) found.topics.push_back({.number = stream.Topic()});
+        return;
+    }
     const size_t first = found.occurrences.size();
     const uint16_t weight = scope.weighted ? stream.OccurrenceWeight(termWeight) : 0;
     stream.ReadOccurrences(weight, scope.occurrenceLimit - first, found.occurrences);
@@ -208,7 +214,7 @@ EntryHead FtsReadEntryHead(LeafReader& in, FtsIndex& index) {
                                          const EntryHead& head, const LookupScope& scope,
                                          uint16_t termWeight, bool mayStopEarly, HitSet& found) {
     OccurrenceStream stream(in, index, head);
-    if (found.topics.empty()) ReserveFor(head.topicCount, scope.within, found);
+    if (found.topics.empty()) ReserveFor(head.topicCount, scope, found);
     if (!scope.within) {
         while (stream.NextTopic()) TakeTopic(stream, scope, termWeight, found);
         return;

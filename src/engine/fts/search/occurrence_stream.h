@@ -14,6 +14,7 @@ struct LookupScope {
     const HitSet* within = nullptr;  // likewise
     size_t occurrenceLimit = 0;      // with more, the lookup stops with 2008
     bool weighted = false;
+    bool topicsOnly = false;  // which topics hold the word, and none of its occurrences
 };
 
 // What an entry's bits begin with.

@@ -128,7 +128,14 @@ Status WordLookup::Read(const LookupScope& scope, HitSet& found) {
         const bool mayStopEarly = isLastMatch_ || leaves_->CanSkipEntry();
         FtsReadOccurrences(*leaves_, index_, *entry_, scope, termWeight_, mayStopEarly, found);
     }
-    if (matches > 1) MergeEntries(found);
+    if (matches > 1 && scope.topicsOnly) {
+        SortByNumber(found.topics);
+        found.topics.erase(std::unique(found.topics.begin(), found.topics.end(),
+                                       [](auto& a, auto& b) { return a.number == b.number; }),
+                           found.topics.end());
+    } else if (matches > 1) {
+        MergeEntries(found);
+    }
     return leaves_->GetStatus();
 }
 
