@@ -2,8 +2,9 @@
 // list of matching topics.
 //
 // Both indexes hold every word. There are two sets of queries, without and with stop words ("the",
-// "of"), and the ratio is that of the set in which we do worse. Both engines have answered each
-// query before it is timed, so FTS5 has its pages cached and we have our waypoints.
+// "of"), and the ratio is that of the set in which we do worse; phrases come from the running text
+// in both, stop words and all, as users type them. Both engines have answered each query before it
+// is timed, so FTS5 has its pages cached and we have our waypoints.
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,29 +59,50 @@ std::vector<std::string> JoinIntoDocuments(const Words& words) {
     return documents;
 }
 
-// Each "1" and "2" in the patterns stands for a word, "P" for the first letters of word 1.
-struct QueryKind {
-    const char* name;
+// Each "1", "2" and "3" in the patterns stands for a word, "P" for the first letters of word 1.
+// Our operators bind equally, from the left; FTS5 is given the brackets that say the same.
+struct QueryPattern {
     const char* ours;
     const char* theirs;
-    size_t maxGap;  // from word 1 to word 2 in the text that they are drawn from
 };
 
-constexpr QueryKind kKinds[] = {{"term", "1", "1", 1},
-                                {"and", "1 AND 2", "1 AND 2", 50},
-                                {"or", "1 OR 2", "1 OR 2", 50},
-                                {"not", "1 NOT 2", "1 NOT 2", 50},
-                                {"phrase", "\"1 2\"", "\"1 2\"", 1},
-                                {"near", "1 NEAR 2", "NEAR(1 2, 7)", 8},
-                                {"prefix", "P*", "P*", 1}};
+struct QueryKind {
+    const char* name;
+    std::vector<QueryPattern> patterns;  // taken in turn
+    size_t maxGap;                       // from each word to the next in the text they come from
+    bool runningText = false;            // stop words are kept, as in what users type
+};
 
-std::string FillIn(std::string_view pattern, const std::string& first, const std::string& second) {
+const std::vector<QueryKind>& Kinds() {
+    static const std::vector<QueryKind> kinds = {
+        {"term", {{"1", "1"}}, 1},
+        {"and", {{"1 AND 2", "1 AND 2"}}, 50},
+        {"or", {{"1 OR 2", "1 OR 2"}}, 50},
+        {"not", {{"1 NOT 2", "1 NOT 2"}}, 50},
+        {"near", {{"1 NEAR 2", "NEAR(1 2, 7)"}}, 8},
+        {"prefix", {{"P*", "P*"}}, 1},
+        {"and of three", {{"1 AND 2 AND 3", "1 AND 2 AND 3"}}, 50},
+        {"or of three", {{"1 OR 2 OR 3", "1 OR 2 OR 3"}}, 50},
+        {"mixed",
+         {{"1 OR 2 AND (3 NOT 1)", "(1 OR 2) AND (3 NOT 1)"},
+          {"1 AND 2 OR 3 NOT 2", "((1 AND 2) OR 3) NOT 2"},
+          {"1 AND (2 OR 3)", "1 AND (2 OR 3)"}},
+         50},
+        {"phrase of two", {{"\"1 2\"", "\"1 2\""}}, 1, true},
+        {"phrase of three", {{"\"1 2 3\"", "\"1 2 3\""}}, 1, true}};
+    return kinds;
+}
+
+size_t WordsIn(const QueryPattern& pattern) {
+    return std::string_view(pattern.ours).find('3') != std::string_view::npos ? 3 : 2;
+}
+
+std::string FillIn(std::string_view pattern, const Words& words) {
     std::string query;
     for (const char c : pattern)
-        query += c == '1'   ? first
-                 : c == '2' ? second
-                 : c == 'P' ? first.substr(0, 3)
-                            : std::string(1, c);
+        query += c >= '1' && c <= '3' ? words[c - '1']
+                 : c == 'P'           ? words[0].substr(0, 3)
+                                      : std::string(1, c);
     return query;
 }
 
@@ -105,20 +127,35 @@ struct Queries {
     std::vector<std::string> theirs;
 };
 
+// Words that follow each other in the text, each within `maxGap` of the one before; none twice.
+bool DrawWords(const Words& text, size_t count, size_t maxGap, const WordSet& unwanted,
+               std::mt19937& random, Words& drawn) {
+    drawn.clear();
+    size_t at = random() % (text.size() - count * maxGap);
+    for (size_t i = 0; i < count; ++i, at += 1 + random() % maxGap) {
+        const std::string& word = text[at];
+        if (unwanted.contains(word) || std::find(drawn.begin(), drawn.end(), word) != drawn.end())
+            return false;
+        drawn.push_back(word);
+    }
+    return true;
+}
+
 // Queries of each kind. Words are drawn from the running text, so the frequent ones come up often.
 std::vector<Queries> DrawQueries(const Words& words, const WordSet& unwanted,
                                  const std::string& label) {
     std::mt19937 random(1);
     std::vector<Queries> kinds;
-    for (const QueryKind& kind : kKinds) {
+    for (const QueryKind& kind : Kinds()) {
         Queries& queries = kinds.emplace_back(Queries{kind.name + label});
+        const WordSet& unwantedHere = kind.runningText ? Operators() : unwanted;
+        Words drawn;
         while (queries.ours.size() < kQueriesPerKind) {
-            const size_t at = random() % (words.size() - kind.maxGap);
-            const std::string& first = words[at];
-            const std::string& second = words[at + 1 + random() % kind.maxGap];
-            if (first == second || unwanted.contains(first) || unwanted.contains(second)) continue;
-            queries.ours.push_back(FillIn(kind.ours, first, second));
-            queries.theirs.push_back(FillIn(kind.theirs, first, second));
+            const QueryPattern& pattern = kind.patterns[queries.ours.size() % kind.patterns.size()];
+            if (!DrawWords(words, WordsIn(pattern), kind.maxGap, unwantedHere, random, drawn))
+                continue;
+            queries.ours.push_back(FillIn(pattern.ours, drawn));
+            queries.theirs.push_back(FillIn(pattern.theirs, drawn));
         }
     }
     return kinds;
@@ -173,15 +210,54 @@ double ProcessMegabytes(std::string_view field) {
     return 0;
 }
 
-// How far the resident memory rises while our engine answers all the queries.
-double PeakMegabytesAboveIdle(OurIndex& index, const std::vector<Queries>& kinds) {
-    malloc_trim(0);                                 // freed memory must not count as idle
-    std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark
-    const double idle = ProcessMegabytes("VmRSS:");
-    for (const Queries& queries : kinds) {
-        for (const std::string& query : queries.ours) index.Match(query);
+// How far the resident memory rises while our engine answers the queries. A process of its own
+// opens the index and asks them, so that what other queries left in the heap cannot hide it.
+double PeakMegabytesAboveIdle(const std::string& path, const std::vector<std::string>& queries) {
+    int channel[2];
+    Require(pipe(channel) == 0, "a pipe opens");
+    const pid_t child = fork();
+    if (child == 0) {
+        OurIndex index(path);
+        malloc_trim(0);                                 // freed memory must not count as idle
+        std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark
+        const double idle = ProcessMegabytes("VmRSS:");
+        for (const std::string& query : queries) index.Match(query);
+        const double peak = ProcessMegabytes("VmHWM:") - idle;
+        _exit(write(channel[1], &peak, sizeof peak) != sizeof peak);
     }
-    return ProcessMegabytes("VmHWM:") - idle;
+    close(channel[1]);
+    double peak = 0;
+    const bool told = read(channel[0], &peak, sizeof peak) == sizeof peak;
+    close(channel[0]);
+    int status = 0;
+    Require(child > 0 && waitpid(child, &status, 0) == child && status == 0 && told,
+            "our memory is measured");
+    return peak;
+}
+
+std::vector<std::string> AllOf(const std::vector<Queries>& kinds) {
+    std::vector<std::string> all;
+    for (const Queries& queries : kinds)
+        all.insert(all.end(), queries.ours.begin(), queries.ours.end());
+    return all;
+}
+
+// Wildcards that gather the occurrences of much of the index.
+const char* const kBroadWildcards[] = {"*e*", "*s",         "*ing",        "a*",
+                                       "s*",  "*e* OR *a*", "*e* AND *a*", "*e* NOT *a*"};
+
+void PrintPeakMemory(const std::string& path, const std::vector<Queries>& usual,
+                     const std::vector<Queries>& worst) {
+    double highest = 0;
+    const auto print = [&](const std::string& what, const std::vector<std::string>& queries) {
+        const double peak = PeakMegabytesAboveIdle(path, queries);
+        highest = std::max(highest, peak);
+        PrintRow(what, peak, "MB");
+    };
+    print("our peak memory above idle", AllOf(usual));
+    print("the same with stop words", AllOf(worst));
+    for (const char* query : kBroadWildcards) print(std::string("the same for ") + query, {query});
+    PrintRow("the highest of these", highest, "MB");
 }
 
 // Our time over theirs.
@@ -219,9 +295,8 @@ void Run() {
     const std::vector<Queries> worst = DrawQueries(words, Operators(), " with stop words");
 
     WriteOurIndex(folder.File("ours.t14"), documents);
+    PrintPeakMemory(folder.File("ours.t14"), usual, worst);
     OurIndex ours(folder.File("ours.t14"));
-    PrintRow("our peak memory above idle", PeakMegabytesAboveIdle(ours, usual), "MB");
-    PrintRow("the same with stop words", PeakMegabytesAboveIdle(ours, worst), "MB");
     Fts5Index theirs(folder.File("theirs.db"), documents);
     PrintRow("index size, ours", std::filesystem::file_size(folder.File("ours.t14")) / kMegabyte,
              "MB");
