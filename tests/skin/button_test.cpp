@@ -166,6 +166,15 @@ TEST_F(Button, AButtonAroundItsImageGrowsWithItsCaption) {
     EXPECT_EQ(Text(winkit::RectInParent(button)), Text(kPlace));
 }
 
+TEST_F(Button, AButtonAroundItsImageKeepsThePlaceThatItsOwnerGivesIt) {
+    look.nPushPaintMode = kPaintAtOrigin;
+    const HWND button = AddSkinned(BS_PUSHBUTTON, "a");
+    SubPaintFromHandle(button)->Place(kSecondPlace);
+    EXPECT_EQ(winkit::RectInParent(button).top, kSecondPlace.top);
+    SubDetachWindow(button);
+    EXPECT_EQ(Text(winkit::RectInParent(button)), Text(kSecondPlace));
+}
+
 TEST_F(Button, TheFocusOfAButtonWithoutCaptionLiesInsideIt) {
     const RECT place{10, 10, 40, 30};
     const HWND button = AddSkinned(BS_PUSHBUTTON, "", place);

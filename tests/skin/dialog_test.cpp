@@ -1,8 +1,10 @@
 // The grid that a skinned dialog is put on, and the quiet changes of its controls.
 #include <array>
+#include <functional>
 
 #include "skin/objects/sub_btn.h"
 #include "skin/objects/sub_dlg.h"
+#include "skin/objects/sub_rect.h"
 #include "skin/skin_fixture.h"
 #include "winkit/module.h"
 
@@ -85,6 +87,61 @@ TEST_F(Dialog, NestedDialogsGetBackExactlyTheirOwnPlacesInAnyOrder) {
             EXPECT_EQ(Text(winkit::RectInParent(page)), Text(place)) << order;
             EXPECT_EQ(Text(winkit::WindowRect(dialog)), Text(dialogPlace)) << order;
             DestroyWindow(page);
+        }
+    }
+}
+
+// An item that sizes itself is moved onto the dialog's grid by the dialog's object, and sized again
+// by its own, whichever of the two comes first.
+TEST_F(Dialog, ItemsThatSizeThemselvesGetBackExactlyTheirOwnPlacesInAnyOrder) {
+    ASSERT_NE(units.right, 200) << "the dialog font puts dialogs on the grid already";
+    SubSetOptions(0);
+    SubBtnProps buttons = SubGetBtnProps();
+    buttons.nPushBitmap = IDB_STATES;
+    buttons.nPushPaintMode = kPaintAtOrigin;
+    SubSetBtnProps(buttons);
+    SubPaintProps picture = SubGetPaintProps();
+    picture.nMainBitmap = IDB_GRID;
+    picture.nPaintMode = kPaintAtOrigin;
+    struct Kind {
+        const char* name;
+        const char* className;
+        DWORD style;
+        std::function<void(HWND)> attach;
+    };
+    const Kind kinds[] = {
+        {"button around its image", "button", BS_PUSHBUTTON, [](HWND w) { SubAttachButton(w); }},
+        {"icon", "static", SS_ICON, [](HWND w) { SubAttachStatic(w); }},
+        {"panel of one cell", "static", SS_LEFT,
+         [&picture](HWND w) { SubAttachRect(w)->SetPaintProps(picture); }},
+    };
+    const RECT dialogPlace = winkit::WindowRect(dialog);
+    for (const Kind& kind : kinds) {
+        for (const bool itemFirst : {false, true}) {
+            for (const char* release : {"item", "dialog", "module"}) {
+                const HWND item = Add(kind.className, kind.style);
+                const std::string order = std::string(kind.name) + ", " +
+                                          (itemFirst ? "item" : "dialog") + " attached first, " +
+                                          release + " let go first";
+                if (itemFirst) kind.attach(item);
+                SubAttachWindow(dialog);
+                if (!itemFirst) kind.attach(item);
+                EXPECT_NE(winkit::Width(winkit::RectInParent(item)), winkit::Width(kPlace))
+                    << order;
+                if (release == std::string("module")) {
+                    SubTerminate();
+                    Start();
+                } else if (release == std::string("item")) {
+                    SubDetachWindow(item);
+                    SubDetachWindow(dialog);
+                } else {
+                    SubDetachWindow(dialog);
+                    SubDetachWindow(item);
+                }
+                EXPECT_EQ(Text(winkit::RectInParent(item)), Text(kPlace)) << order;
+                EXPECT_EQ(Text(winkit::WindowRect(dialog)), Text(dialogPlace)) << order;
+                DestroyWindow(item);
+            }
         }
     }
 }

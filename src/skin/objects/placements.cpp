@@ -1,5 +1,7 @@
 #include "skin/objects/placements.h"
 
+#include "skin/core/window_util.h"
+
 namespace {
 
 SubPlacements places;
@@ -9,6 +11,13 @@ bool Differ(const RECT& a, const RECT& b) { return !EqualRect(&a, &b); }
 }  // namespace
 
 SubPlacements& SubPlaces() { return places; }
+
+RECT SubPlaceOf(HWND window) {
+    if (!HasClass(window, "combobox")) return winkit::RectInParent(window);
+    RECT dropped{};
+    SendMessage(window, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    return MapRect(dropped, nullptr, GetParent(window));
+}
 
 void SubPlacements::Hold(HWND window, const RECT& present) {
     const auto [held, fresh] =

@@ -1,6 +1,6 @@
-// Where skin objects found the windows that they move or size. A page inside a skinned dialog is
-// moved by the dialog's object and sized by its own, and the two may let go in either order:
-// whichever lets go last puts the window back exactly where it was found.
+// Where skin objects found the windows that they move or size. A page or an item inside a skinned
+// dialog is moved by the dialog's object and sized by its own, and the two may let go in either
+// order: whichever lets go last puts the window back exactly where it was found.
 #pragma once
 
 #include <windows.h>
@@ -31,3 +31,7 @@ private:
 };
 
 SubPlacements& SubPlaces();
+
+// A window's place as the record keeps it: its rectangle in its parent, which for a combo box
+// includes the open list, as MoveWindow takes it.
+RECT SubPlaceOf(HWND window);

@@ -16,14 +16,6 @@ RECT Rescaled(const RECT& rect, SIZE from, SIZE to) {
             rect.bottom * to.cy / from.cy};
 }
 
-// The rectangle that MoveWindow takes, which for a combo box includes the open list.
-RECT PlaceOf(HWND child) {
-    if (!HasClass(child, "combobox")) return winkit::RectInParent(child);
-    RECT dropped{};
-    SendMessage(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-    return MapRect(dropped, nullptr, GetParent(child));
-}
-
 void SetFont(HWND window, HFONT font) {
     SendMessage(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
@@ -37,7 +29,7 @@ CSubDlg::CSubDlg(HWND window)
 
 void CSubDlg::OnAttach() {
     const HWND dialog = GetSafeHwnd();
-    SubPlaces().Hold(dialog, PlaceOf(dialog));
+    HoldPlace();
     const RECT client = winkit::ClientRect(dialog);
     CSubPaint::OnAttach();
     SetDlgProps(SubGetDlgProps());
@@ -46,7 +38,7 @@ void CSubDlg::OnAttach() {
     rescaled_ = !SubHasOption(kSubNoRescale);
     if (rescaled_) {
         SetClientSize(dialog, winkit::Size(Rescaled(client, units_, kGrid)));
-        SubPlaces().Note(dialog, PlaceOf(dialog));
+        NotePlace();
         ScaleItemFont(this);
     }
     CreateDialogFont();
@@ -62,7 +54,7 @@ void CSubDlg::OnAttach() {
 void CSubDlg::OnDetach() {
     const HWND dialog = GetSafeHwnd();
     // Measured before anything changes the dialog.
-    const std::optional<RECT> found = SubPlaces().Release(dialog, PlaceOf(dialog));
+    const std::optional<RECT> found = ReleasePlace();
     CSubPaint::OnDetach();
     for (const HWND child : ChildrenOf(dialog)) {
         if (SubGetDlgProps().bSubclassItems) SubDetachWindow(child);
@@ -70,14 +62,14 @@ void CSubDlg::OnDetach() {
     }
     // Those that are no longer its children stay where they are now.
     for (const auto& [window, move] : std::exchange(moves_, {})) {
-        SubPlaces().Release(window, PlaceOf(window));
+        SubPlaces().Release(window, SubPlaceOf(window));
     }
 
-    if (const RECT present = PlaceOf(dialog); found && !EqualRect(&*found, &present)) {
-        SetWindowRect(dialog, *found);
-    } else if (!found) {
+    if (found) {
+        PutBack(*found);
+    } else {
         if (rescaled_) SetWindowSize(dialog, ownSize_);
-        SubPlaces().Note(dialog, PlaceOf(dialog));
+        NotePlace();
     }
     TakeFontBack();
 }
@@ -124,18 +116,18 @@ void CSubDlg::TakeFontBack() {
 }
 
 void CSubDlg::MoveOntoGrid(HWND child) {
-    const RECT from = PlaceOf(child);
+    const RECT from = SubPlaceOf(child);
     SubPlaces().Hold(child, from);
     // The font decides the height of a combo box's closed part.
     if (HasClass(child, "combobox")) LendFont(child);
-    SetWindowRect(child, Rescaled(PlaceOf(child), units_, kGrid));
-    moves_[child] = {from, PlaceOf(child)};
+    SetWindowRect(child, Rescaled(SubPlaceOf(child), units_, kGrid));
+    moves_[child] = {from, SubPlaceOf(child)};
     SubPlaces().Note(child, moves_[child].to);
 }
 
 // Scaling back loses pixels, so it serves only for a child that has come or moved since.
 void CSubDlg::MoveOffGrid(HWND child) {
-    const RECT present = PlaceOf(child);
+    const RECT present = SubPlaceOf(child);
     const auto move = moves_.find(child);
     if (move == moves_.end()) return SetWindowRect(child, Rescaled(present, kGrid, units_));
     const ChildMove moved = move->second;
@@ -144,7 +136,7 @@ void CSubDlg::MoveOffGrid(HWND child) {
         return SetWindowRect(child, *found);
     const bool unmoved = EqualRect(&moved.to, &present);
     SetWindowRect(child, unmoved ? moved.from : Rescaled(present, kGrid, units_));
-    SubPlaces().Note(child, PlaceOf(child));
+    SubPlaces().Note(child, SubPlaceOf(child));
 }
 
 void CSubDlg::PaintBackground(HDC dc, const RECT& rect) {
@@ -162,7 +154,7 @@ bool CSubDlg::Resize(const RECT& /*rect*/) {
     if (picture.GetBitmap()) {
         SetClientSize(GetSafeHwnd(), SubGetBitmapSize(picture.GetBitmap()));
         TakeSize(winkit::Size(winkit::WindowRect(GetSafeHwnd())));
-        SubPlaces().Note(GetSafeHwnd(), PlaceOf(GetSafeHwnd()));
+        NotePlace();
     }
     return true;
 }

@@ -1,9 +1,12 @@
 // A painted object's settings, layout and messages.
 #include "skin/objects/sub_paint.h"
 
+#include <utility>
+
 #include "skin/core/defaults.h"
 #include "skin/core/environment.h"
 #include "skin/core/window_util.h"
+#include "skin/objects/placements.h"
 #include "skin/objects/props_text.h"
 
 namespace {
@@ -38,10 +41,15 @@ void CSubPaint::OnAttach() {
 }
 
 void CSubPaint::OnDetach() {
+    // Measured before anything changes the window.
+    const std::optional<RECT> found = ReleasePlace();
     CSubWnd::OnDetach();
-    // A size that the owner has chosen since is not ours to undo.
-    if (takenSize_ && HasSize(GetSafeHwnd(), *takenSize_)) {
+    if (found) {
+        PutBack(*found);
+    } else if (takenSize_ && HasSize(GetSafeHwnd(), *takenSize_)) {
+        // A size that the owner has chosen since is not ours to undo.
         SetWindowSize(GetSafeHwnd(), winkit::Size(windowRect_));
+        NotePlace();
     }
     RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
@@ -53,6 +61,8 @@ void CSubPaint::SetPaintProps(const SubPaintProps& props) {
 }
 
 void CSubPaint::Place(const RECT& rect) {
+    // The owner has chosen this place, so letting go is not to undo it.
+    ReleasePlace();
     windowRect_ = rect;
     SetWindowRect(GetSafeHwnd(), rect);
     LayOut();
@@ -66,7 +76,28 @@ bool CSubPaint::Resize(const RECT& rect) {
 void CSubPaint::TakeSize(SIZE size) {
     takenSize_ = size;
     // Sizing may send WM_SIZE, which lays a button out again.
-    if (!HasSize(GetSafeHwnd(), size)) SetWindowSize(GetSafeHwnd(), size);
+    if (HasSize(GetSafeHwnd(), size)) return;
+    HoldPlace();
+    SetWindowSize(GetSafeHwnd(), size);
+    NotePlace();
+}
+
+void CSubPaint::HoldPlace() {
+    if (!std::exchange(holdsPlace_, true))
+        SubPlaces().Hold(GetSafeHwnd(), SubPlaceOf(GetSafeHwnd()));
+}
+
+void CSubPaint::NotePlace() const { SubPlaces().Note(GetSafeHwnd(), SubPlaceOf(GetSafeHwnd())); }
+
+std::optional<RECT> CSubPaint::ReleasePlace() {
+    if (!std::exchange(holdsPlace_, false)) return std::nullopt;
+    return SubPlaces().Release(GetSafeHwnd(), SubPlaceOf(GetSafeHwnd()));
+}
+
+void CSubPaint::PutBack(const RECT& place) const {
+    if (const RECT present = SubPlaceOf(GetSafeHwnd()); !EqualRect(&place, &present)) {
+        SetWindowRect(GetSafeHwnd(), place);
+    }
 }
 
 int CSubPaint::EffectivePaintMode() const {

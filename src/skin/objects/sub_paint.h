@@ -70,6 +70,16 @@ protected:
     // Sizes the window until the object is detached.
     void TakeSize(SIZE size);
 
+    // The skin's record of where the window was found (placements.h). An object holds it from the
+    // time that it first moves or sizes the window, and notes each of its changes, so that
+    // whichever object lets go last knows the window's own place.
+    void HoldPlace();
+    void NotePlace() const;
+    // Lets go of the record. Where the window was found, when this object was the last to hold it
+    // and nobody else has moved the window meanwhile.
+    std::optional<RECT> ReleasePlace();
+    void PutBack(const RECT& place) const;
+
     // nPaintMode, but plain in high-contrast mode.
     int EffectivePaintMode() const;
     // How nPaintMode draws a bitmap.
@@ -98,6 +108,7 @@ private:
 
     RECT windowRect_;  // in the parent's client coordinates
     std::optional<SIZE> takenSize_;
+    bool holdsPlace_ = false;
     SubPaintProps props_;
     TextState textState_ = TextState::kNormal;
     std::string blinkText_;
