@@ -184,6 +184,18 @@ TEST(IndexFormat, TheAbortCallbackEndsASearchWithOrWithoutItsResult) {
     EXPECT_EQ(index.error.code, kOk);
 }
 
+// A leaf that an open index has read before comes from memory, but the host is still asked.
+TEST(IndexFormat, TheAbortCallbackStopsASearchThroughLeavesReadBefore) {
+    ReadWatch watch;
+    TestIndex index(TwoLevelIndex(), ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+    EXPECT_EQ(index.Topics("ant"), (TopicNumbers{4, 7}));
+    watch = {.failAt = 1, .code = 77};
+    EXPECT_FALSE(index.Search("ant"));
+    EXPECT_EQ(index.error.code, 77);
+    watch = {};
+    EXPECT_EQ(index.Topics("ant"), (TopicNumbers{4, 7}));
+}
+
 // A word in each of many topics, whose lengths change in runs that cross the waypoints.
 TEST(IndexFormat, LaterSearchesJumpThroughAFrequentWordAndFindTheSame) {
     constexpr int32_t kTopics = 12'000;

@@ -173,6 +173,10 @@ void FtsFileSetCallback(FtsFile* file, AbortCallback callback, uintptr_t data) {
     file->callbackData = data;
 }
 
+Status FtsFileAskCallback(FtsFile* file, ErrorRecord* error) {
+    return ErrorSetHere(error, file ? Admit(*file, error) : kFtsNoFile);
+}
+
 int32_t FtsFileReadAt(FtsFile* file, std::span<uint8_t> buffer, int32_t offset,
                       ErrorRecord* error) {
     return Read(file, buffer, offset, error);

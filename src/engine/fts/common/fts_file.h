@@ -47,6 +47,10 @@ Status FtsFileClose(FtsFilePtr file);
 // `callback` is asked before every read, write and seek.
 void FtsFileSetCallback(FtsFile* file, AbortCallback callback, uintptr_t data);
 
+// Asks the callback what a read would, for bytes that the caller kept from an earlier read. Success
+// clears the record's code.
+Status FtsFileAskCallback(FtsFile* file, ErrorRecord* error);
+
 // Bytes read, fewer at the end of the file, or -1. Success clears the record's code.
 int32_t FtsFileReadAt(FtsFile* file, std::span<uint8_t> buffer, int32_t offset, ErrorRecord* error);
 int32_t FtsFileRead(FtsFile* file, std::span<uint8_t> buffer, ErrorRecord* error);

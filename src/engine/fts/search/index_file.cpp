@@ -54,10 +54,34 @@ Status LoadHeaderAndRoot(FtsIndex& index) {
 
 }  // namespace
 
+const IndexNode* NodeCache::Find(uint32_t number) const {
+    const size_t slot = number % kSlots;
+    return nodes_ && numbers_[slot] == number ? &nodes_[slot] : nullptr;
+}
+
+void NodeCache::Keep(uint32_t number, const IndexNode& node) {
+    if (!nodes_) {
+        // Left unset, so that only the slots in use take memory.
+        nodes_.reset(new IndexNode[kSlots]);
+        numbers_.fill(kNone);
+    }
+    const size_t slot = number % kSlots;
+    numbers_[slot] = number;
+    nodes_[slot] = node;
+}
+
 Status FtsNextNode(const FtsIndex& index, uint32_t number, IndexNode& node) {
     if (number >= index.nodeCount) return kFtsInconsistent;
+    if (const IndexNode* kept = index.nodes.Find(number)) {
+        // The host may still stop a search that reads nothing new.
+        if (const Status status = FtsFileAskCallback(index.file.get(), index.error)) return status;
+        node = *kept;
+        return kOk;
+    }
     const size_t offset = kIndexFirstNodeOffset + number * kIndexNodeSize;
-    return ReadAt(index, static_cast<int32_t>(offset), node);
+    const Status status = ReadAt(index, static_cast<int32_t>(offset), node);
+    if (status == kOk) index.nodes.Keep(number, node);
+    return status;
 }
 
 FtsIndexPtr FtsOpenIndex(FileSys* store, std::string_view name, AbortCallback callback,

@@ -13,6 +13,22 @@
 
 using IndexNode = std::array<uint8_t, kIndexNodeSize>;
 
+// The nodes read lately, so that searches through the same leaves read each from the file once.
+// A node has one slot, chosen by its number, so the leaves of a long entry keep apart. The slots
+// are one block, made at the first node kept, so that they leave no holes among a search's lists.
+class NodeCache {
+public:
+    const IndexNode* Find(uint32_t number) const;
+    void Keep(uint32_t number, const IndexNode& node);
+
+private:
+    static constexpr size_t kSlots = 128;
+    static constexpr uint32_t kNone = UINT32_MAX;  // no node has this number
+
+    std::array<uint32_t, kSlots> numbers_;
+    std::unique_ptr<IndexNode[]> nodes_;
+};
+
 struct FtsIndex {
     FtsFilePtr file;
     ErrorRecord* error = nullptr;
@@ -22,6 +38,7 @@ struct FtsIndex {
     // Read once, into a block of its own: a one-level index uses this node to its last byte.
     std::unique_ptr<IndexNode> root = std::make_unique<IndexNode>();
     WaypointCache waypoints;
+    mutable NodeCache nodes;
 };
 
 // Reads a node into `node`. Gives the abort callback's code, that of the read, or 2022 for a node
