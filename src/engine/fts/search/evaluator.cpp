@@ -99,31 +99,48 @@ private:
     // operand in full would.
     Status EvaluateChain(const Chain& chain, const HitSet* within, size_t room, HitSet& result) {
         if (!chain.CanReorder()) return EvaluateFromLeft(chain, within, room, result);
+        std::vector<HitSet> done(chain.operands.size());
+        bool matchesNothing = false;
+        const Status status = ReadNeededOperands(chain, within, room, done, matchesNothing);
+        // Stopped by the limit, the chain may yet fit when it goes from left to right.
+        if (status == kFtsInterrupted) return EvaluateFromLeft(chain, within, room, result);
+        if (status != kOk || matchesNothing) return status;
+        return CombineFromLeft(chain, room, done, result);
+    }
+
+    // Into `done`, by operand, rarest first. `matchesNothing` when one of them matches nothing.
+    Status ReadNeededOperands(const Chain& chain, const HitSet* within, size_t room,
+                              std::vector<HitSet>& done, bool& matchesNothing) {
         std::vector<std::pair<uint64_t, size_t>> order;  // of the needed operands
         for (size_t operand = 0; operand < chain.operands.size(); ++operand) {
             if (!chain.Needs(operand)) continue;
             const uint64_t topics = Estimate(*chain.operands[operand]);
-            if (topics == 0) return kOk;  // an operand that every result needs matches nothing
+            matchesNothing = topics == 0;
+            if (matchesNothing) return kOk;
             order.emplace_back(topics, operand);
         }
         std::stable_sort(order.begin(), order.end(),
                          [](auto& a, auto& b) { return a.first < b.first; });
 
-        std::vector<HitSet> done(chain.operands.size());
         const HitSet* narrowed = within;
         size_t held = 0;
         for (const auto& [topics, operand] : order) {
             HitSet& hits = done[operand];
             const Status status =
                 Evaluate(*chain.operands[operand], narrowed, room - std::min(room, held), hits);
-            // Stopped by the limit, the chain may yet fit when it goes from left to right.
-            if (status == kFtsInterrupted) return EvaluateFromLeft(chain, within, room, result);
             if (status != kOk) return status;
-            if (hits.topics.empty()) return kOk;
+            matchesNothing = hits.topics.empty();
+            if (matchesNothing) return kOk;
             narrowed = &hits;
             held += hits.occurrences.size();
         }
+        return kOk;
+    }
 
+    // The operands that were read are combined as they are; those after a NOT are read now, in the
+    // topics left.
+    Status CombineFromLeft(const Chain& chain, size_t room, std::vector<HitSet>& done,
+                           HitSet& result) {
         result = std::move(done[0]);
         for (size_t operand = 1; operand < chain.operands.size(); ++operand) {
             if (result.topics.empty()) return kOk;
