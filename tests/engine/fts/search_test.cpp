@@ -136,4 +136,21 @@ TEST(Search, StopsWithWhatItHasWhenThereAreTooManyOccurrences) {
     EXPECT_EQ(index.error.code, kFtsInterrupted);
 }
 
+// The NOT's word is read first, and nothing else is read in its topics, so the occurrences that
+// it would remove do not count toward the limit.
+TEST(Search, AWordThatANotRemovesLeavesTheLimitToWhatIsLeft) {
+    IndexWriter writer;
+    for (int32_t topic = 0; topic < 100; ++topic) writer.AddText(topic, "end the the the");
+    writer.AddText(200, "rare");
+    TestIndex index(writer.Build());
+    for (const char* query : {"end AND the OR rare NOT the", "end NOT the OR rare NOT the"}) {
+        index.request.text = query;
+        const auto tree = FtsParseQuery(index.request, nullptr);
+        tree->occurrenceLimit = 50;
+        EXPECT_EQ(TopicsOf(FtsSearch(*index.index, *tree, 0, nullptr).get()), TopicNumbers{200})
+            << query;
+        EXPECT_EQ(index.error.code, kOk) << query;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -78,34 +79,70 @@ public:
     }
 
 private:
-    LookupScope Scope(const HitSet* within, size_t room, bool topicsOnly = false) const {
+    LookupScope Scope(const HitSet* within, size_t room, bool topicsOnly) const {
         return {.filter = tree_.filter,
                 .within = within,
+                .outside = outside_,
                 .occurrenceLimit = room,
                 .weighted = weighted_,
                 .topicsOnly = topicsOnly};
     }
 
     // A word whose lookup began when its count was asked for goes on from there.
-    Status Lookup(const QueryNode& node, const HitSet* within, size_t room, HitSet& result) {
-        if (auto lookup = begun_.extract(&node))
-            return lookup.mapped()->Read(Scope(within, room), result);
-        return FtsLookupWord(index_, node.term, Scope(within, room), result);
+    Status Lookup(const QueryNode& node, const HitSet* within, size_t room, HitSet& result,
+                  bool topicsOnly = false) {
+        const LookupScope scope = Scope(within, room, topicsOnly);
+        if (auto lookup = begun_.extract(&node)) return lookup.mapped()->Read(scope, result);
+        return FtsLookupWord(index_, node.term, scope, result);
     }
 
     // Works out the operands that every result holds first, the fewest topics first, each only in
     // the topics of those before it; then combines all from left to right. Each operator keeps to
     // topics that its operands share and treats each topic alone, so this finds what reading every
     // operand in full would.
+    //
+    // A NOT of a word that has no more topics than the rarest of those operands is read before
+    // them, and they are read only outside its topics, which it would remove.
     Status EvaluateChain(const Chain& chain, const HitSet* within, size_t room, HitSet& result) {
         if (!chain.CanReorder()) return EvaluateFromLeft(chain, within, room, result);
         std::vector<HitSet> done(chain.operands.size());
+        const std::optional<size_t> removal = RemovalToReadFirst(chain);
+        if (removal) {
+            const Status status =
+                Lookup(*chain.operands[*removal], within, room, done[*removal], true);
+            if (status != kOk) return status;
+        }
         bool matchesNothing = false;
+        const HitSet* const outer = outside_;
+        if (removal) outside_ = &done[*removal];
         const Status status = ReadNeededOperands(chain, within, room, done, matchesNothing);
+        outside_ = outer;
         // Stopped by the limit, the chain may yet fit when it goes from left to right.
         if (status == kFtsInterrupted) return EvaluateFromLeft(chain, within, room, result);
         if (status != kOk || matchesNothing) return status;
-        return CombineFromLeft(chain, room, done, result);
+        return CombineFromLeft(chain, room, removal, done, result);
+    }
+
+    // The NOT whose word to read first, if any. Only one at a time, also in the operands.
+    std::optional<size_t> RemovalToReadFirst(const Chain& chain) {
+        if (outside_) return std::nullopt;
+        uint64_t rarestNeeded = kUnknown;
+        for (size_t operand = 0; operand < chain.operands.size(); ++operand) {
+            if (chain.Needs(operand))
+                rarestNeeded = std::min(rarestNeeded, Estimate(*chain.operands[operand]));
+        }
+        std::optional<size_t> removal;
+        uint64_t mostTopics = 0;  // of those that qualify
+        for (size_t operand = 1; operand < chain.operands.size(); ++operand) {
+            const QueryNode& word = *chain.operands[operand];
+            if (chain.Needs(operand) || !word.IsTerm() || word.term.match != MatchKind::kPlain)
+                continue;
+            const uint64_t topics = Estimate(word);
+            if (topics == kUnknown || topics > rarestNeeded || topics < mostTopics) continue;
+            removal = operand;
+            mostTopics = topics;
+        }
+        return removal;
     }
 
     // Into `done`, by operand, rarest first. `matchesNothing` when one of them matches nothing.
@@ -138,13 +175,14 @@ private:
     }
 
     // The operands that were read are combined as they are; those after a NOT are read now, in the
-    // topics left.
-    Status CombineFromLeft(const Chain& chain, size_t room, std::vector<HitSet>& done,
-                           HitSet& result) {
+    // topics left, unless it is the removal that was read first.
+    Status CombineFromLeft(const Chain& chain, size_t room, std::optional<size_t> removal,
+                           std::vector<HitSet>& done, HitSet& result) {
         result = std::move(done[0]);
         for (size_t operand = 1; operand < chain.operands.size(); ++operand) {
             if (result.topics.empty()) return kOk;
             const QueryNode& node = *chain.operators[operand - 1];
+            if (operand == removal) continue;
             if (!chain.Needs(operand)) {
                 const Status status = ApplyOperator(node, &result, RoomLeft(room, result), result);
                 if (status != kOk) return status;
@@ -193,7 +231,7 @@ private:
         Status status = kOk;
         if (node.second->IsTerm() && node.op == OpCode::kNot) {
             // NOT only asks which topics hold the word.
-            status = FtsLookupWord(index_, node.second->term, Scope(within, room, true), second);
+            status = Lookup(*node.second, within, room, second, true);
         } else if (node.second->IsTerm()) {
             status = Lookup(*node.second, within, room, second);
         } else if (node.op == OpCode::kPhrase) {
@@ -215,6 +253,8 @@ private:
     const bool weighted_;
     // Lookups of words whose counts were asked for: each goes on at the first lookup of its node.
     std::unordered_map<const QueryNode*, std::unique_ptr<WordLookup>> begun_;
+    // While the operands of a chain are read, the topics of the NOT that was read first.
+    const HitSet* outside_ = nullptr;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/fts/search/occurrence_stream.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/adt/group.h"
 #include "engine/fts/search/entry_bits.h"
@@ -175,14 +176,17 @@ void ReserveFor(uint64_t topicCount, const LookupScope& scope, HitSet& hits) {
     constexpr uint64_t kMaxReservedTopics = 16'384;
     constexpr size_t kOccurrencesPerTopic = 8;
     if (within) topicCount = std::min<uint64_t>(topicCount, within->topics.size());
+    if (scope.outside) topicCount -= std::min<uint64_t>(topicCount, scope.outside->topics.size());
     const auto topics = static_cast<size_t>(std::min(topicCount, kMaxReservedTopics));
     hits.topics.reserve(topics);
     if (!scope.topicsOnly) hits.occurrences.reserve(topics * kOccurrencesPerTopic);
 }
 
-void TakeTopic(OccurrenceStream& stream, const LookupScope& scope, uint16_t termWeight,
-               HitSet& found) {
-    if (scope.filter && !FtsGroupHas(*scope.filter, stream.Topic()))
+// `outside` stands for the scope's topics to leave out, as a topic is asked for in ascending order.
+void TakeTopic(OccurrenceStream& stream, const LookupScope& scope, TopicCursor* outside,
+               uint16_t termWeight, HitSet& found) {
+    if ((scope.filter && !FtsGroupHas(*scope.filter, stream.Topic())) ||
+        (outside && outside->Find(stream.Topic())))
         return stream.SkipOccurrences();
     if (scope.topicsOnly) {
         stream.SkipOccurrences();
@@ -215,8 +219,11 @@ EntryHead FtsReadEntryHead(LeafReader& in, FtsIndex& index) {
                                          uint16_t termWeight, bool mayStopEarly, HitSet& found) {
     OccurrenceStream stream(in, index, head);
     if (found.topics.empty()) ReserveFor(head.topicCount, scope, found);
+    std::optional<TopicCursor> outsideTopics;
+    if (scope.outside) outsideTopics.emplace(*scope.outside);
+    TopicCursor* const outside = outsideTopics ? &*outsideTopics : nullptr;
     if (!scope.within) {
-        while (stream.NextTopic()) TakeTopic(stream, scope, termWeight, found);
+        while (stream.NextTopic()) TakeTopic(stream, scope, outside, termWeight, found);
         return;
     }
     // Each list in turn leaps to where the other has got.
@@ -224,7 +231,7 @@ EntryHead FtsReadEntryHead(LeafReader& in, FtsIndex& index) {
     while (const HitTopic* wanted = within.AtOrAfter(int64_t{stream.Topic()} + 1)) {
         if (!stream.SeekTopic(wanted->number)) return;
         if (within.Find(stream.Topic())) {
-            TakeTopic(stream, scope, termWeight, found);
+            TakeTopic(stream, scope, outside, termWeight, found);
         } else {
             stream.SkipOccurrences();
         }

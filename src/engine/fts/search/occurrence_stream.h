@@ -10,9 +10,10 @@
 
 // Which occurrences a lookup keeps, and how.
 struct LookupScope {
-    const Group* filter = nullptr;   // when given, only those in its topics
-    const HitSet* within = nullptr;  // likewise
-    size_t occurrenceLimit = 0;      // with more, the lookup stops with 2008
+    const Group* filter = nullptr;    // when given, only those in its topics
+    const HitSet* within = nullptr;   // likewise
+    const HitSet* outside = nullptr;  // when given, only those in other topics
+    size_t occurrenceLimit = 0;       // with more, the lookup stops with 2008
     bool weighted = false;
     bool topicsOnly = false;  // which topics hold the word, and none of its occurrences
 };
