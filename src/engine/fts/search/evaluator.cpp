@@ -107,20 +107,26 @@ private:
         if (!chain.CanReorder()) return EvaluateFromLeft(chain, within, room, result);
         std::vector<HitSet> done(chain.operands.size());
         const std::optional<size_t> removal = RemovalToReadFirst(chain);
-        if (removal) {
-            const Status status =
-                Lookup(*chain.operands[*removal], within, room, done[*removal], true);
-            if (status != kOk) return status;
-        }
         bool matchesNothing = false;
-        const HitSet* const outer = outside_;
-        if (removal) outside_ = &done[*removal];
-        const Status status = ReadNeededOperands(chain, within, room, done, matchesNothing);
-        outside_ = outer;
+        const Status status = ReadFirstOperands(chain, removal, within, room, done, matchesNothing);
         // Stopped by the limit, the chain may yet fit when it goes from left to right.
         if (status == kFtsInterrupted) return EvaluateFromLeft(chain, within, room, result);
         if (status != kOk || matchesNothing) return status;
         return CombineFromLeft(chain, room, removal, done, result);
+    }
+
+    // The topics of the removal, if there is one, then the needed operands outside them.
+    Status ReadFirstOperands(const Chain& chain, std::optional<size_t> removal,
+                             const HitSet* within, size_t room, std::vector<HitSet>& done,
+                             bool& matchesNothing) {
+        if (!removal) return ReadNeededOperands(chain, within, room, done, matchesNothing);
+        HitSet& removed = done[*removal];
+        if (const Status status = Lookup(*chain.operands[*removal], within, room, removed, true))
+            return status;
+        outside_ = &removed;  // a removal is chosen only while none is in force
+        const Status status = ReadNeededOperands(chain, within, room, done, matchesNothing);
+        outside_ = nullptr;
+        return status;
     }
 
     // The NOT whose word to read first, if any. Only one at a time, also in the operands.
