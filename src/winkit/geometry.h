@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace winkit {
 
 constexpr LONG Width(const RECT& rect) { return rect.right - rect.left; }
@@ -24,6 +26,19 @@ constexpr RECT Shifted(const RECT& rect, LONG dx, LONG dy) {
 // `rect` with every side moved inwards by `margin`.
 constexpr RECT Shrunk(const RECT& rect, LONG margin) {
     return {rect.left + margin, rect.top + margin, rect.right - margin, rect.bottom - margin};
+}
+
+// Where a span of `length` that would start at `start` starts when kept between `low` and `high`.
+// A span too long to fit starts at `low`, which keeps a window's caption within reach.
+constexpr LONG KeptBetween(LONG start, LONG length, LONG low, LONG high) {
+    return std::max(low, std::min(start, high - length));
+}
+
+// `rect` moved as little as it takes to lie within `area`, or to its top left if it is too big.
+constexpr RECT KeptWithin(const RECT& rect, const RECT& area) {
+    const LONG left = KeptBetween(rect.left, Width(rect), area.left, area.right);
+    const LONG top = KeptBetween(rect.top, Height(rect), area.top, area.bottom);
+    return Shifted(rect, left - rect.left, top - rect.top);
 }
 
 // The point that a mouse message carries; negative while a captured mouse is outside the window.

@@ -1,7 +1,5 @@
 #include "winkit/window.h"
 
-#include <algorithm>
-
 #include "winkit/geometry.h"
 #include "winkit/module.h"
 
@@ -18,9 +16,8 @@ RECT WorkAreaNear(HWND window) {
 }
 
 // Where a span of `length` starts when centred on `center` but kept between `low` and `high`.
-// A span that cannot fit starts at `low`, which keeps a window's caption within reach.
 LONG CenteredStart(LONG center, LONG length, LONG low, LONG high) {
-    return std::max(low, std::min(center - length / 2, high - length));
+    return winkit::KeptBetween(center - length / 2, length, low, high);
 }
 
 }  // namespace
