@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
 # installed_files.sh BUILD_FOLDER: what a host's developer gets is two stripped 32-bit libraries with
-# just their documented exports, which need only the system's DLLs, and the two headers.
+# just their documented exports, which need only the system's DLLs; the two headers; what a host
+# links the DLL with, for MinGW and for other toolchains; and the sample data.
 set -euo pipefail
+build=$(realpath "$1")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$1" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
 
 # expect WHAT ACTUAL EXPECTED
 expect() { [[ $2 == "$3" ]] || { echo "$1: '$2', not '$3'" && exit 1; }; }
 in_one_line() { LC_ALL=C sort | xargs; }
 
-expect files "$(find . -type f -printf '%P\n' | in_one_line)" \
-    'bin/Vocapane32.DLL bin/ZEMOLE.OCX include/vocapane.h include/zemole.h'
+expect files "$(find . -type f -not -path './sample/*' -printf '%P\n' | in_one_line)" \
+    'bin/Vocapane32.DLL bin/ZEMOLE.OCX include/vocapane.h include/zemole.h lib/Vocapane32.def lib/libVocapane32.dll.a'
+
+# The sample is the one that the demo runs on: the four titles, the titles that "Find Occupation"
+# searches, and the phrase tables.
+expect "sample" "$(cd sample && find . -type f -printf '%P\n' | in_one_line)" \
+    "$(cd "$build/bin/sample" && find . -type f -printf '%P\n' | in_one_line)"
+for file in DOTDAT01.T14 DOTDAT02.T14 DOTDAT03.T14 DOTDAT04.T14 Jobs.T14 ZemDat01.dbf ZemDat02.dbf \
+    ZemDat03.dbf; do
+    cmp -s "sample/$file" "$build/bin/sample/$file" || expect "sample/$file" missing "as built"
+done
+
+# exports_of FILE: "ordinal name" for each export, by the library's own tables. The dump numbers
+# the names from 0, not from the ordinal base.
+exports_of() {
+    local dump base
+    dump=$(i686-w64-mingw32-objdump -p "$1")
+    base=$(sed -nE 's/.*Ordinal Base ([0-9]+).*/\1/p' <<<"$dump" | head -n 1)
+    sed -n '/Ordinal\/Name Pointer\] Table$/,/^$/p' <<<"$dump" |
+        sed -nE 's/^\s*\[ *([0-9]+)\] +(\S+)$/\1 \2/p' |
+        while read -r index name; do echo "$((index + base)) $name"; done
+}
 
 # check_library FILE EXPORT...
 check_library() {
@@ -28,3 +50,32 @@ check_library() {
 check_library bin/Vocapane32.DLL DOTCleanup DOTDialogModeless DOTFetchSearchResults DOTFreeSearch \
     DOTInitialize FilterDOTDllMsg ProcessDOTDllIdle
 check_library bin/ZEMOLE.OCX DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer
+
+# The .def names the DLL and gives each export under its name and ordinal, as the DLL has them.
+expect "library of the .def" "$(grep -oP '^LIBRARY\s+"?\K[^" ]+' lib/Vocapane32.def)" Vocapane32.DLL
+expect "exports of the .def" \
+    "$(sed -nE 's/^\s+(\w+)\s+@([0-9]+).*/\2 \1/p' lib/Vocapane32.def | in_one_line)" \
+    "$(exports_of bin/Vocapane32.DLL | in_one_line)"
+
+# A host that calls every export links with the installed import library, and with one that
+# another toolchain makes from the .def; either way it imports them from the DLL.
+cat >host.cpp <<'END'
+#include <vocapane.h>
+int main() {
+    DOTSearchResult entry;
+    DOTSearchResults results{1, &entry};
+    if (DOTInitialize(nullptr, CString("folder\\"))) DOTFetchSearchResults(&results);
+    MSG message{};
+    return DOTDialogModeless() + DOTFreeSearch(CString("nurse"), TRUE) +
+           FilterDOTDllMsg(&message) + (ProcessDOTDllIdle(), 0) + (DOTCleanup(), 0);
+}
+END
+i686-w64-mingw32-dlltool -d lib/Vocapane32.def -l fromdef.a
+for library in lib/libVocapane32.dll.a fromdef.a; do
+    i686-w64-mingw32-g++ -std=c++17 -Iinclude host.cpp "$library" -o host.exe ||
+        expect "linking a host with $library" failed works
+    imported=$(i686-w64-mingw32-objdump -p host.exe |
+        sed -n '/DLL Name: Vocapane32.DLL/,/^$/p' | awk 'NF == 3 && $1 ~ /^[0-9a-f]+$/ {print $3}')
+    expect "imports through $library" "$(in_one_line <<<"$imported")" \
+        'DOTCleanup DOTDialogModeless DOTFetchSearchResults DOTFreeSearch DOTInitialize FilterDOTDllMsg ProcessDOTDllIdle'
+done
