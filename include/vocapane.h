@@ -1,5 +1,7 @@
 // Vocapane32.DLL: the Occupational Encyclopedia window, and a search of it without a window.
-// This header is all that a C++ host needs, with any compiler for 32-bit Windows.
+// This header is all that a C++ host includes, with any compiler for 32-bit Windows. It links with
+// the import library libVocapane32.dll.a (MinGW), or with one made from Vocapane32.def by its own
+// toolchain's tool; or it loads the DLL by hand.
 //
 // Calling order, always from the host's user-interface thread:
 //
@@ -70,7 +72,9 @@ private:
 struct DOTSearchResult {
     char title[128] = {};
     char context[128] = {};  // The name of the topic within its title file.
-    int number = 0;          // The context read as a decimal number: the occupation code.
+    // The context read as a decimal number: the occupation code. 0 for a page that is no
+    // occupation: the contents from A to Z, or the page of an industry.
+    int number = 0;
 };
 
 // The host allocates and owns the entries.
@@ -84,18 +88,22 @@ static_assert(sizeof(DOTSearchResult) == 260, "DOTSearchResult must not be padde
 
 extern "C" {
 
-// Opens DOTDAT01.T14 to DOTDAT03.T14 in `folder`, a CString that ends with a backslash. `parent`
-// will own the window. Returns 1, or 0 after telling the user which file could not be opened.
-// A second call with the same parent changes nothing; one with another parent starts afresh.
+// Opens DOTDAT01.T14 to DOTDAT03.T14 in `folder`, a CString that must end with a backslash: the
+// file names are joined straight on, so C:\Data stands for the file C:\DataDOTDAT01.T14. `parent`
+// will own the window. Returns 1, or 0 after two message boxes without an owner: "Could not open
+// file" with the path of the title that failed, then "Problem with DOT initialization". A second
+// call with the same parent changes nothing; one with another parent starts afresh.
 int __cdecl DOTInitialize(HWND parent, CStringArgument folder);
 
 // Opens the encyclopedia window, or brings it forward. Returns 1, or 0 when the library is not
 // initialised or the window cannot be created. Its help comes from DOTDAT04.T14.
 int __cdecl DOTDialogModeless(void);
 
-// Searches the occupation descriptions for all words of `query`, or for any of them, and returns
-// the number of matches kept, at most 500. A query may use AND, OR, NOT, NEAR, parentheses, quoted
-// phrases and the wildcards * and ?. A search that returns 0 leaves the previous matches in place.
+// Searches the pages of DOTDAT01.T14 for all words of `query`, or for any of them, and returns the
+// number of matches kept, at most 500. Most pages are occupations, but the contents and the pages
+// of the industries can match as well: their entries have the number 0, so a host that wants only
+// occupations skips those. A query may use AND, OR, NOT, NEAR, parentheses, quoted phrases and the
+// wildcards * and ?. A search that returns 0 leaves the previous matches in place.
 int __cdecl DOTFreeSearch(const CString& query, BOOL allWords);
 
 // Fills one entry for each match of the latest successful search, be it the host's or the user's,

@@ -13,6 +13,19 @@
  * All methods are called through IDispatch::Invoke. Below, "bool" is VT_BOOL, "short" VT_I2, "long"
  * VT_I4 and "string" VT_BSTR. While a dialog is open or about to open, the methods of step 3 answer
  * false and InitFL does nothing. An event handler may call any method, and may release the control.
+ *
+ * Where an answer is false:
+ *   - SetZEMDirectory, SetTWDirectory, SetContext: only while a dialog is open, or the control is
+ *     loading or enciphering tables.
+ *     Neither a folder nor a context is checked here; SetContext takes any number.
+ *   - RunWordloom, without a word to the user: InitFL was not called, or another control of the
+ *     process was started first; the context is 0, or the phrase menu has no section for it.
+ *   - RunWordloom, after a message that names the file: a table of the menu is missing or damaged.
+ *   - RunWordloom(ZEMOLE_RUN_INSERT_ALL), besides: the user closed the dialog without inserting.
+ *   - SetReplaceText: an index outside 1 to 9.
+ *   - EncryptDatabase: the table is missing or cannot be rewritten (after a message), or another
+ *     table is being enciphered.
+ * RunWordloom answers true at once, and only brings the dialog forward, while it is open.
  */
 #ifndef ZEMOLE_H
 #define ZEMOLE_H
@@ -21,28 +34,36 @@
 
 /* Methods of _DZEMOLE. It also has AboutBox (DISPID_ABOUTBOX), which does nothing. */
 
-/* bool (string folder): where the phrase database lies. */
+/* bool (string folder): where the phrase database lies. A missing trailing backslash is added. */
 #define DISPID_ZEMOLE_SETZEMDIRECTORY 1
 /* bool (short type): opens "Insert Phrases" for the context. ZEMOLE_RUN_MODELESS answers whether
  * the dialog is open; ZEMOLE_RUN_INSERT_ALL waits for the user, and answers whether they inserted.
- */
+ * Either opens on the section that SetSelection chose, or else on the one last used in the context,
+ * so ZEMOLE_RUN_INSERT_ALL inserts the phrases of that section. */
 #define DISPID_ZEMOLE_RUNWORDLOOM 2
-/* bool (string folder): where the titles lie that "Find Occupation" searches. */
+/* bool (string folder): where the titles lie that "Find Occupation" searches. A missing trailing
+ * backslash is added. */
 #define DISPID_ZEMOLE_SETTWDIRECTORY 3
 /* void (long options): starts the dialogs' skin; pass 0 for the ordinary look. */
 #define DISPID_ZEMOLE_INITFL 4
-/* bool (MSG* message): true when the dialog consumed the message. The address travels as VT_UNKNOWN
- * although it is no object, so neither copy nor clear that VARIANT with the Variant functions. */
+/* bool (MSG* message): true when the dialog consumed the message; the host then neither translates
+ * nor dispatches it. Without this call the modeless dialog gets no dialog keys: Tab does not move
+ * between its controls, Esc does not close it, and Enter inserts no phrase. The address travels as
+ * VT_UNKNOWN although it is no object, so neither copy nor clear that VARIANT with the Variant
+ * functions. */
 #define DISPID_ZEMOLE_PRETRANSLATEDLGMESSAGE 5
 /* bool (string table): enciphers the phrases of a plain table in the phrase folder. Once only:
  * nothing marks a table as enciphered. */
 #define DISPID_ZEMOLE_ENCRYPTDATABASE 6
 /* bool (long context): 0 none, 1 to 99 a main context, parent * 100 + section a sub-context.
- * Brings back the replace texts that were last used in that context. */
+ * Brings back the replace texts that were last used in that context. A context without sections
+ * is accepted too; only RunWordloom answers false for it. */
 #define DISPID_ZEMOLE_SETCONTEXT 7
 /* bool (short index, string text): what %1 to %9 stand for in the phrases listed from now on. */
 #define DISPID_ZEMOLE_SETREPLACETEXT 8
-/* void (long window): the dialog opens above this window, or else below it. */
+/* void (long window): the modeless dialog opens centred above this window, or else right-aligned
+ * below it; always inside the work area of its monitor. Without a window it is centred on its
+ * owner. */
 #define DISPID_ZEMOLE_SETPOSWINDOW 9
 /* void (short section, short title): what the next run starts with; -1 for what was used last. */
 #define DISPID_ZEMOLE_SETSELECTION 10

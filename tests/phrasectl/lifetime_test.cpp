@@ -39,6 +39,25 @@ TEST_F(Lifetime, OnlyTheControlThatStartedTheSkinIsReady) {
     EXPECT_TRUE(InsertPhrasesWindow());
 }
 
+// The false answers that come without a message, which a host can only tell apart by its calls.
+TEST_F(Lifetime, AnUnknownContextOrAMissingInitFLMakesOnlyTheRunAnswerFalse) {
+    for (const long context : {0L, 2L, 5L, 199L}) {
+        EXPECT_TRUE(control_->SetContext(context)) << context;
+        EXPECT_FALSE(control_->Run(ZEMOLE_RUN_MODELESS)) << context;
+        EXPECT_FALSE(control_->Run(ZEMOLE_RUN_INSERT_ALL)) << context;
+    }
+    PhraseControl unstarted;
+    for (const DISPID folder : {DISPID_ZEMOLE_SETZEMDIRECTORY, DISPID_ZEMOLE_SETTWDIRECTORY})
+        EXPECT_TRUE(unstarted.Ask(folder, folder_.Path()));
+    EXPECT_TRUE(unstarted.SetContext(1));
+    EXPECT_FALSE(unstarted.Run(ZEMOLE_RUN_MODELESS));
+    EXPECT_FALSE(unstarted.Run(ZEMOLE_RUN_INSERT_ALL));
+    EXPECT_EQ(user_.TakeBoxes(), std::vector<ShownBox>{});
+
+    EXPECT_TRUE(control_->SetContext(1));
+    EXPECT_TRUE(control_->Open());
+}
+
 TEST_F(Lifetime, BothDialogsAndTheLoadingCountAsOpen) {
     const HWND dialog = control_->Open();
     SetFocus(host_.Handle());
