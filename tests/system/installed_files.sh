@@ -16,13 +16,14 @@ in_one_line() { LC_ALL=C sort | xargs; }
 expect files "$(find . -type f -not -path './sample/*' -printf '%P\n' | in_one_line)" \
     'bin/Vocapane32.DLL bin/ZEMOLE.OCX include/vocapane.h include/zemole.h lib/Vocapane32.def lib/libVocapane32.dll.a'
 
-# The sample is the one that the demo runs on: the four titles, the titles that "Find Occupation"
-# searches, and the phrase tables.
-expect "sample" "$(cd sample && find . -type f -printf '%P\n' | in_one_line)" \
-    "$(cd "$build/bin/sample" && find . -type f -printf '%P\n' | in_one_line)"
-for file in DOTDAT01.T14 DOTDAT02.T14 DOTDAT03.T14 DOTDAT04.T14 Jobs.T14 ZemDat01.dbf ZemDat02.dbf \
-    ZemDat03.dbf; do
-    cmp -s "sample/$file" "$build/bin/sample/$file" || expect "sample/$file" missing "as built"
+# The sample is the one that the demo runs on, as compiled: the encyclopedia's four titles, the
+# titles that "Find Occupation" searches, the menu tables and the plain phrase tables. The tables
+# that the control enciphers from those on first use stay behind, should the demo have run there.
+sample='DOTDAT01.T14 DOTDAT02.T14 DOTDAT03.T14 DOTDAT04.T14 General__.dbf General__.dbt
+    JobPhr__.dbf JobPhr__.dbt Jobs.T14 ZemDat01.dbf ZemDat01.dbt ZemDat02.dbf ZemDat03.dbf'
+expect "sample" "$(cd sample && find . -type f -printf '%P\n' | in_one_line)" "$(xargs <<<"$sample")"
+for file in $sample; do
+    cmp -s "sample/$file" "$build/bin/sample/$file" || expect "sample/$file" different "as built"
 done
 
 # exports_of FILE: "ordinal name" for each export, by the library's own tables. The dump numbers
