@@ -3,6 +3,7 @@
 #include "control_fixture.h"
 #include "dbase/db_error.h"
 #include "phrasectl/data/cipher.h"
+#include "support/names_outside.h"
 
 namespace {
 
@@ -158,17 +159,28 @@ TEST_F(Database, ARowCannotMakeUsWriteOutsideTheFolder) {
 }
 
 TEST_F(Database, ARowCannotMakeUsReadOutsideTheFolder) {
-    // The names lead out of the folder and back in, to tables that would open.
-    folder_.AddSection(
-        {.location = sample::kCount, .key = "SKILL", .table = folder_.Detour() + kPhraseTable});
-    SectionRow duties = sample::DutiesRow();
-    duties.occupations = folder_.Detour() + kOccupationTable;
-    folder_.AddSection(duties).Write();
-    control_->Open();
-    for (const int section : {sample::kCount, sample::kDuties}) {
-        Choose(IDC_SECTION, section);
-        EXPECT_EQ(Phrases(), Texts{}) << section;
-        EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", kErrorText}})) << section;
+    const size_t count = NamesOutside(folder_.Path(), "").size();
+    for (size_t i = 0; i < count; ++i) {
+        // Most of the names lead out of the folder and back in, to tables that would open.
+        PhraseFolder folder;
+        const std::string phraseTable = NamesOutside(folder.Path(), kPhraseTable)[i];
+        SCOPED_TRACE(phraseTable);
+        folder.AddSample().AddSection(
+            {.location = sample::kCount, .key = "SKILL", .table = phraseTable});
+        SectionRow duties = sample::DutiesRow();
+        duties.occupations = NamesOutside(folder.Path(), kOccupationTable)[i];
+        folder.AddSection(duties).Write();
+        control_->Start(folder.Path());
+        control_->Open();
+        user_.TakeBoxes();  // The section remembered from the last round may already have failed.
+        for (const int section : {sample::kCount, sample::kDuties}) {
+            Choose(IDC_SECTION, section);
+            EXPECT_EQ(Phrases(), Texts{}) << section;
+            const Boxes boxes = user_.TakeBoxes();
+            EXPECT_FALSE(boxes.empty()) << section;
+            for (const ShownBox& box : boxes) EXPECT_EQ(box.text, kErrorText) << section;
+        }
+        Click(IDOK);
     }
 }
 
