@@ -217,6 +217,55 @@ TEST_F(Database, NothingOpensADialogWhileATableIsEnciphered) {
     }
 }
 
+// The host's messages get through while it has a table enciphered, and may call the control.
+TEST_F(Database, WhatCannotBeDoneWhileTheHostEnciphersAnswersFalse) {
+    folder_.WritePlainTable("Plain", Texts(20, "Fresh"));
+    const std::pair<const char*, std::function<bool()>> calls[] = {
+        {"RunWordloom(0)", [&] { return control_->Run(ZEMOLE_RUN_MODELESS); }},
+        {"RunWordloom(1)", [&] { return control_->Run(ZEMOLE_RUN_INSERT_ALL); }},
+        {"SetContext", [&] { return control_->SetContext(2); }},
+        {"SetZEMDirectory",
+         [&] { return control_->Ask(DISPID_ZEMOLE_SETZEMDIRECTORY, folder_.Path()); }},
+        {"SetTWDirectory",
+         [&] { return control_->Ask(DISPID_ZEMOLE_SETTWDIRECTORY, folder_.Path()); }},
+        {"EncryptDatabase", [&] { return Encrypt("Plain"); }},
+    };
+    for (const auto& [call, act] : calls) {
+        SCOPED_TRACE(call);
+        bool answer = true;
+        const Interruption interruption([&] { answer = act(); });
+        EXPECT_TRUE(Encrypt("Plain"));
+        EXPECT_FALSE(answer);
+        EXPECT_FALSE(InsertPhrasesWindow());
+    }
+    EXPECT_EQ(user_.TakeBoxes(), Boxes{});
+    EXPECT_TRUE(control_->Open());
+}
+
+// The section is listed once the work is over; until then no table is read for it. The first
+// section reads the very table that is being enciphered.
+TEST_F(Database, ASectionChosenWhileTheHostEnciphersIsListedAfterTheWork) {
+    folder_.WritePlainTable("Plain", Texts(3, "Fresh"));
+    AddSectionOn("Plain");
+    std::vector<std::pair<int, Texts>> cases{{sample::kCount, Texts(3, "Fresh")}};
+    for (int section = 0; section < sample::kCount; ++section) {
+        Choose(IDC_SECTION, section);
+        cases.emplace_back(section, Phrases());
+    }
+    for (const auto& [section, phrases] : cases) {
+        SCOPED_TRACE(section);
+        Choose(IDC_SECTION, (section + 1) % (sample::kCount + 1));
+        const Interruption interruption([&, section = section] {
+            Choose(IDC_SECTION, section);
+            EXPECT_EQ(Phrases(), Texts{});
+        });
+        EXPECT_TRUE(Encrypt("Plain"));
+        PumpMessages();
+        EXPECT_EQ(user_.TakeBoxes(), Boxes{});
+        EXPECT_EQ(Phrases(), phrases);
+    }
+}
+
 TEST_F(Database, AChoiceMadeDuringAPreparationIsListedAfterIt) {
     folder_.WritePlainTable("New__", Texts(20, "Fresh"));
     AddSectionOn("New");

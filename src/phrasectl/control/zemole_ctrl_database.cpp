@@ -140,10 +140,15 @@ DbError CZEMOLECtrl::EncipherWithProgress(const std::string& table, TableDraft& 
     progress.Show();
     progress.Focus();
 
-    const HoldScope hold(m_bEnciphering, dialog);
-    const DbError error = draft.Encipher([&](int percent) {
-        progress.SetProgress(percent);
-        winkit::PumpOneMessage();
-    });
-    return error == DbError::kNone ? draft.Commit() : error;
+    const DbError error = [&] {
+        const HoldScope hold(m_bEnciphering, dialog);
+        const DbError enciphered = draft.Encipher([&](int percent) {
+            progress.SetProgress(percent);
+            winkit::PumpOneMessage();
+        });
+        return enciphered == DbError::kNone ? draft.Commit() : enciphered;
+    }();
+    m_dlgInsert.ResumeHeldFill();
+    if (m_pModalDlg) m_pModalDlg->ResumeHeldFill();
+    return error;
 }
