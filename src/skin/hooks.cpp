@@ -5,6 +5,7 @@
 #include "skin/core/window_util.h"
 #include "skin/objects/attach.h"
 #include "skin/objects/registry.h"
+#include "skin/objects/subclass.h"
 #include "skin/tip/popup_window.h"
 #include "winkit/guard.h"
 
@@ -69,10 +70,25 @@ void OnMouse(WPARAM message, const MOUSEHOOKSTRUCT& mouse) {
     }
 }
 
+void OnCreate(HWND window) {
+    if (!SubGetWndProps().bAutoSubclass) return;
+    const bool isTip = window == SubSharedTip().Handle();
+    if (!isTip && !SubFromHandle(window)) SubAttachWindow(window);
+}
+
+// Another subclasser may have cut the skin's procedure out of the window's way, so its end is
+// seen here. A later window may get the same handle, and must not be taken for this one.
 void OnSentMessage(const CWPSTRUCT& sent) {
-    if (sent.message != WM_CREATE || !SubGetWndProps().bAutoSubclass) return;
-    const bool isTip = sent.hwnd == SubSharedTip().Handle();
-    if (!isTip && !SubFromHandle(sent.hwnd)) SubAttachWindow(sent.hwnd);
+    switch (sent.message) {
+        case WM_CREATE: OnCreate(sent.hwnd); break;
+        case WM_DESTROY:
+            if (SubFromHandle(sent.hwnd)) SubDetachWindow(sent.hwnd);
+            break;
+        case WM_NCDESTROY:
+            SubObjects().Remove(sent.hwnd);
+            SubForgetWindow(sent.hwnd);
+            break;
+    }
 }
 
 }  // namespace

@@ -36,23 +36,16 @@ void Unhook(HHOOK& hook) {
     if (hook) UnhookWindowsHookEx(std::exchange(hook, nullptr));
 }
 
-// This hook slows every message that the thread sends, the host's too, so it is in place only
-// while there are new windows to skin.
-void UpdateCallWndHook() {
-    if (!SubGetWndProps().bAutoSubclass) return Unhook(callWndHook);
-    if (!callWndHook) callWndHook = HookThread(WH_CALLWNDPROC, SubCallWndHookProc);
-}
-
+// The hook on sent messages sees every window's end, also where another subclasser has cut the
+// skin's procedure out of the window's way.
 void StartListening() {
-    UpdateCallWndHook();
-    SubWatchWndProps(UpdateCallWndHook);
+    callWndHook = HookThread(WH_CALLWNDPROC, SubCallWndHookProc);
     mouseHook = HookThread(WH_MOUSE, SubMouseHookProc);
     moduleClock = {};
     timerId = SetTimer(nullptr, 0, SubClock::kPeriodMs, SubTimerProc);
 }
 
 void StopListening() {
-    SubWatchWndProps(nullptr);
     Unhook(callWndHook);
     Unhook(mouseHook);
     if (timerId) KillTimer(nullptr, std::exchange(timerId, 0));

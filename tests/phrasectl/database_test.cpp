@@ -3,6 +3,7 @@
 #include "control_fixture.h"
 #include "dbase/db_error.h"
 #include "phrasectl/data/cipher.h"
+#include "support/names_outside.h"
 
 namespace {
 
@@ -158,17 +159,28 @@ TEST_F(Database, ARowCannotMakeUsWriteOutsideTheFolder) {
 }
 
 TEST_F(Database, ARowCannotMakeUsReadOutsideTheFolder) {
-    // The names lead out of the folder and back in, to tables that would open.
-    folder_.AddSection(
-        {.location = sample::kCount, .key = "SKILL", .table = folder_.Detour() + kPhraseTable});
-    SectionRow duties = sample::DutiesRow();
-    duties.occupations = folder_.Detour() + kOccupationTable;
-    folder_.AddSection(duties).Write();
-    control_->Open();
-    for (const int section : {sample::kCount, sample::kDuties}) {
-        Choose(IDC_SECTION, section);
-        EXPECT_EQ(Phrases(), Texts{}) << section;
-        EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", kErrorText}})) << section;
+    const size_t count = NamesOutside(folder_.Path(), "").size();
+    for (size_t i = 0; i < count; ++i) {
+        // Most of the names lead out of the folder and back in, to tables that would open.
+        PhraseFolder folder;
+        const std::string phraseTable = NamesOutside(folder.Path(), kPhraseTable)[i];
+        SCOPED_TRACE(phraseTable);
+        folder.AddSample().AddSection(
+            {.location = sample::kCount, .key = "SKILL", .table = phraseTable});
+        SectionRow duties = sample::DutiesRow();
+        duties.occupations = NamesOutside(folder.Path(), kOccupationTable)[i];
+        folder.AddSection(duties).Write();
+        control_->Start(folder.Path());
+        control_->Open();
+        user_.TakeBoxes();  // The section remembered from the last round may already have failed.
+        for (const int section : {sample::kCount, sample::kDuties}) {
+            Choose(IDC_SECTION, section);
+            EXPECT_EQ(Phrases(), Texts{}) << section;
+            const Boxes boxes = user_.TakeBoxes();
+            EXPECT_FALSE(boxes.empty()) << section;
+            for (const ShownBox& box : boxes) EXPECT_EQ(box.text, kErrorText) << section;
+        }
+        Click(IDOK);
     }
 }
 
@@ -202,6 +214,55 @@ TEST_F(Database, NothingOpensADialogWhileATableIsEnciphered) {
         act();
         PumpMessages();
         EXPECT_FALSE(findOpened);
+    }
+}
+
+// The host's messages get through while it has a table enciphered, and may call the control.
+TEST_F(Database, WhatCannotBeDoneWhileTheHostEnciphersAnswersFalse) {
+    folder_.WritePlainTable("Plain", Texts(20, "Fresh"));
+    const std::pair<const char*, std::function<bool()>> calls[] = {
+        {"RunWordloom(0)", [&] { return control_->Run(ZEMOLE_RUN_MODELESS); }},
+        {"RunWordloom(1)", [&] { return control_->Run(ZEMOLE_RUN_INSERT_ALL); }},
+        {"SetContext", [&] { return control_->SetContext(2); }},
+        {"SetZEMDirectory",
+         [&] { return control_->Ask(DISPID_ZEMOLE_SETZEMDIRECTORY, folder_.Path()); }},
+        {"SetTWDirectory",
+         [&] { return control_->Ask(DISPID_ZEMOLE_SETTWDIRECTORY, folder_.Path()); }},
+        {"EncryptDatabase", [&] { return Encrypt("Plain"); }},
+    };
+    for (const auto& [call, act] : calls) {
+        SCOPED_TRACE(call);
+        bool answer = true;
+        const Interruption interruption([&] { answer = act(); });
+        EXPECT_TRUE(Encrypt("Plain"));
+        EXPECT_FALSE(answer);
+        EXPECT_FALSE(InsertPhrasesWindow());
+    }
+    EXPECT_EQ(user_.TakeBoxes(), Boxes{});
+    EXPECT_TRUE(control_->Open());
+}
+
+// The section is listed once the work is over; until then no table is read for it. The first
+// section reads the very table that is being enciphered.
+TEST_F(Database, ASectionChosenWhileTheHostEnciphersIsListedAfterTheWork) {
+    folder_.WritePlainTable("Plain", Texts(3, "Fresh"));
+    AddSectionOn("Plain");
+    std::vector<std::pair<int, Texts>> cases{{sample::kCount, Texts(3, "Fresh")}};
+    for (int section = 0; section < sample::kCount; ++section) {
+        Choose(IDC_SECTION, section);
+        cases.emplace_back(section, Phrases());
+    }
+    for (const auto& [section, phrases] : cases) {
+        SCOPED_TRACE(section);
+        Choose(IDC_SECTION, (section + 1) % (sample::kCount + 1));
+        const Interruption interruption([&, section = section] {
+            Choose(IDC_SECTION, section);
+            EXPECT_EQ(Phrases(), Texts{});
+        });
+        EXPECT_TRUE(Encrypt("Plain"));
+        PumpMessages();
+        EXPECT_EQ(user_.TakeBoxes(), Boxes{});
+        EXPECT_EQ(Phrases(), phrases);
     }
 }
 

@@ -9,11 +9,12 @@ using namespace sample;
 
 class Lifetime : public ControlFixture {
 protected:
-    void ExpectToCountAsOpen() {
+    // RunWordloom focuses a dialog that is there, and cannot open one while the loading goes on.
+    void ExpectToCountAsOpen(bool withDialog = true) {
         EXPECT_FALSE(control_->SetContext(2));
         EXPECT_FALSE(control_->Ask(DISPID_ZEMOLE_SETZEMDIRECTORY, std::string("elsewhere")));
         EXPECT_FALSE(control_->Ask(DISPID_ZEMOLE_SETTWDIRECTORY, std::string("elsewhere")));
-        EXPECT_TRUE(control_->Run(ZEMOLE_RUN_MODELESS));
+        EXPECT_EQ(control_->Run(ZEMOLE_RUN_MODELESS), withDialog);
         ++checks_;
     }
 
@@ -72,7 +73,7 @@ TEST_F(Lifetime, BothDialogsAndTheLoadingCountAsOpen) {
 
     DeleteFileA((folder_.Path() + "ZemDat03.dbf").c_str());
     user_.When("ZEMOLE", [this](HWND box) {
-        ExpectToCountAsOpen();
+        ExpectToCountAsOpen(false);
         SendMessageA(box, WM_CLOSE, 0, 0);
     });
     EXPECT_FALSE(control_->Run(ZEMOLE_RUN_MODELESS));

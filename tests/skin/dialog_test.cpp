@@ -1,6 +1,7 @@
 // The grid that a skinned dialog is put on, and the quiet changes of its controls.
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "skin/objects/sub_btn.h"
 #include "skin/objects/sub_dlg.h"
@@ -87,6 +88,84 @@ TEST_F(Dialog, NestedDialogsGetBackExactlyTheirOwnPlacesInAnyOrder) {
             EXPECT_EQ(Text(winkit::RectInParent(page)), Text(place)) << order;
             EXPECT_EQ(Text(winkit::WindowRect(dialog)), Text(dialogPlace)) << order;
             DestroyWindow(page);
+        }
+    }
+}
+
+// The host may move or size a page while the skin holds it, before either object lets go or between
+// the two. The page gets back what the host gave it, taken back out of the scaling that was in
+// force then, and its own place in all that the host left alone.
+TEST_F(Dialog, APageKeepsWhatTheHostGaveItOutsideTheSkinsScaling) {
+    ASSERT_NE(units.right, 200) << "the dialog font puts dialogs on the grid already";
+    SubSetOptions(0);
+    const DLGPROC pageProc = [](HWND, UINT, WPARAM, LPARAM) WINAPI -> INT_PTR { return FALSE; };
+    const double back = units.right / 200.0;
+    struct Change {
+        const char* name;
+        std::optional<POINT> to;
+        std::optional<SIZE> size;
+    };
+    const Change changes[] = {
+        {"moved", POINT{3, 4}, {}},
+        {"sized", {}, SIZE{60, 40}},
+        {"moved and sized", POINT{3, 4}, SIZE{60, 40}},
+    };
+    for (const Change& change : changes) {
+        for (const bool pageFirst : {false, true}) {
+            for (const char* release : {"page", "dialog", "module"}) {
+                for (const bool between : {false, true}) {
+                    if (between && release == std::string("module")) continue;
+                    const std::string order = std::string(change.name) +
+                                              (between ? " between letting go, " : ", ") +
+                                              (pageFirst ? "page" : "dialog") +
+                                              " attached first, " + release + " let go first";
+                    const HWND page = CreateDialog(winkit::ModuleInstance(),
+                                                   MAKEINTRESOURCE(IDD_INNER), dialog, pageProc);
+                    const RECT place = winkit::RectInParent(page);
+                    for (const HWND window :
+                         pageFirst ? std::array{page, dialog} : std::array{dialog, page})
+                        SubAttachWindow(window);
+
+                    // The dialog's grid moves and sizes the page; the page's own scaling sizes it.
+                    RECT expected = place;
+                    const auto act = [&](bool grid, bool own) {
+                        const POINT to = change.to.value_or(POINT{});
+                        const SIZE size = change.size.value_or(SIZE{});
+                        SetWindowPos(page, nullptr, to.x, to.y, size.cx, size.cy,
+                                     SWP_NOZORDER | SWP_NOACTIVATE | (change.to ? 0 : SWP_NOMOVE) |
+                                         (change.size ? 0 : SWP_NOSIZE));
+                        const double moved = grid ? back : 1;
+                        const double sized = moved * (own ? back : 1);
+                        if (change.to)
+                            OffsetRect(&expected, LONG(to.x * moved) - place.left,
+                                       LONG(to.y * moved) - place.top);
+                        if (change.size) {
+                            expected.right = expected.left + LONG(size.cx * sized);
+                            expected.bottom = expected.top + LONG(size.cy * sized);
+                        }
+                    };
+                    const bool pageGoesFirst = release == std::string("page");
+                    if (!between) act(true, true);
+                    if (release == std::string("module")) {
+                        SubTerminate();
+                        Start();
+                    } else {
+                        SubDetachWindow(pageGoesFirst ? page : dialog);
+                        if (between) act(pageGoesFirst, !pageGoesFirst);
+                        SubDetachWindow(pageGoesFirst ? dialog : page);
+                    }
+                    const RECT got = winkit::RectInParent(page);
+                    // Scaling back loses what a pixel holds.
+                    for (const auto& [a, b] :
+                         {std::pair{got.left, expected.left},
+                          {got.top, expected.top},
+                          {got.right - got.left, expected.right - expected.left},
+                          {got.bottom - got.top, expected.bottom - expected.top}})
+                        EXPECT_LE(std::abs(a - b), 1)
+                            << order << ": " << Text(got) << " for " << Text(expected);
+                    DestroyWindow(page);
+                }
+            }
         }
     }
 }

@@ -135,6 +135,36 @@ TEST_F(Lists, AnEditBoxTakesTheColoursOfItsState) {
     EXPECT_TRUE(colors(kBlue, kCyan));
 }
 
+// After the skin lets go, the style and the behaviour agree with what the host set last.
+TEST_F(Lists, AnEditBoxKeepsTheReadOnlyStateThatTheHostGaveIt) {
+    for (const bool readOnly : {false, true}) {
+        for (const char* release : {"edit", "dialog", "module"}) {
+            for (const bool betweenLettingGo : {false, true}) {
+                const std::string order =
+                    std::string(readOnly ? "made read-only" : "made writable") + ", " + release +
+                    " let go first" + (betweenLettingGo ? ", changed between" : "");
+                const HWND edit = Add("edit", readOnly ? 0 : ES_READONLY, "text");
+                Skin();
+                if (!betweenLettingGo) SendMessage(edit, EM_SETREADONLY, readOnly, 0);
+                if (release == std::string("module")) {
+                    SubTerminate();
+                    if (betweenLettingGo) SendMessage(edit, EM_SETREADONLY, readOnly, 0);
+                    Start();
+                } else {
+                    const bool editFirst = release == std::string("edit");
+                    SubDetachWindow(editFirst ? edit : dialog);
+                    if (betweenLettingGo) SendMessage(edit, EM_SETREADONLY, readOnly, 0);
+                    SubDetachWindow(editFirst ? dialog : edit);
+                }
+                EXPECT_EQ((winkit::WindowStyle(edit) & ES_READONLY) != 0, readOnly) << order;
+                SendMessage(edit, WM_CHAR, 'x', 0);
+                EXPECT_EQ(winkit::WindowText(edit) == "text", readOnly) << order;
+                DestroyWindow(edit);
+            }
+        }
+    }
+}
+
 TEST_F(Lists, TheDialogStillDrawsTheItemsOfUnskinnedControls) {
     int requests = 0;
     onDialogMessage = [&](UINT message, WPARAM) { requests += message == WM_DRAWITEM; };

@@ -9,6 +9,7 @@
 #include "skin/objects/sub_edit.h"
 #include "skin/objects/sub_lists.h"
 #include "skin/objects/sub_static.h"
+#include "skin/objects/subclass.h"
 #include "skin/skin_fixture.h"
 #include "skin/tip/popup_window.h"
 
@@ -212,6 +213,42 @@ TEST_F(Module, DetachingDoesNotCutOffWhoeverSubclassedTheWindowLater) {
     seen = 0;
     EXPECT_EQ(winkit::WindowText(edit), "text");
     EXPECT_GT(seen, 0);
+}
+
+// Another subclasser may take its procedure out again in any way, also by putting back the one
+// that it found before the skin came, which cuts the skin out of the window's way.
+TEST_F(Module, ADestroyedWindowLosesItsObjectWhateverBecameOfItsProcedure) {
+    static WNDPROC found;
+    const WNDPROC other = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) WINAPI {
+        return CallWindowProc(found, window, message, wParam, lParam);
+    };
+    const auto subclass = [&](HWND window) {
+        found = reinterpret_cast<WNDPROC>(SetWindowLong(window, GWL_WNDPROC, LONG(other)));
+    };
+    const auto restore = [](HWND window) { SetWindowLong(window, GWL_WNDPROC, LONG(found)); };
+    const std::pair<const char*, std::function<void(HWND)>> orders[] = {
+        {"the other came first and went while skinned",
+         [&](HWND window) { subclass(window), SubAttachWindow(window), restore(window); }},
+        {"the other came first and stays",
+         [&](HWND window) { subclass(window), SubAttachWindow(window); }},
+        {"the other came later and went",
+         [&](HWND window) { SubAttachWindow(window), subclass(window), restore(window); }},
+        {"the other came later and stays",
+         [&](HWND window) { SubAttachWindow(window), subclass(window); }},
+        {"the skin alone", [&](HWND window) { SubAttachWindow(window); }},
+    };
+    const HWND skinned = Add("static", SS_LEFT);
+    SubAttachWindow(skinned);
+    for (const auto& [order, act] : orders) {
+        const HWND button = Add("button", BS_PUSHBUTTON);
+        act(button);
+        ASSERT_TRUE(SubFromHandle(button)) << order;
+        DestroyWindow(button);
+        EXPECT_FALSE(SubFromHandle(button)) << order;
+        EXPECT_EQ(SubObjects().Windows(), std::vector{skinned}) << order;
+        // A new window that comes to have the handle is subclassed afresh, not taken for this one.
+        EXPECT_EQ(SubHookWindow(button), nullptr) << order;
+    }
 }
 
 TEST_F(Module, SettingsTextsListAsManyBaseClassesAsAsked) {

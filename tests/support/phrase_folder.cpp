@@ -43,15 +43,18 @@ TableWriter NewPhraseTable() {
 
 PhraseStateFile StateFileOf(int context) { return PhraseStateFile("Folio60Stub", context); }
 
+// Wide enough for a full path, which a test may give in place of a name.
+constexpr int kNameWidth = 120;
+
 }  // namespace
 
 PhraseFolder::PhraseFolder()
     : texts_({NumericColumn("Context"), NumericColumn("StringID"), MemoColumn("StringText")}),
       sections_({NumericColumn("Context"), NumericColumn("Location"), CharacterColumn("Text", 40),
                  NumericColumn("MultiColum"), CharacterColumn("SecondaryL", 20),
-                 CharacterColumn("ZEMKey", 12), CharacterColumn("ZEMDatabas", 40),
-                 CharacterColumn("TWDatabase", 40), CharacterColumn("TWSearchDa", 12),
-                 NumericColumn("Link")}),
+                 CharacterColumn("ZEMKey", 12), CharacterColumn("ZEMDatabas", kNameWidth),
+                 CharacterColumn("TWDatabase", kNameWidth),
+                 CharacterColumn("TWSearchDa", kNameWidth), NumericColumn("Link")}),
       subLists_({NumericColumn("Context"), NumericColumn("PrimaryLoc"), NumericColumn("Location"),
                  CharacterColumn("Text", 40), NumericColumn("MultiColum"),
                  CharacterColumn("ZEMKey", 12), CharacterColumn("ZEMDatabas", 12)}),

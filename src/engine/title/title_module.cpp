@@ -1,6 +1,7 @@
 #include "engine/title/title_module.h"
 
 #include "engine/common/ascii.h"
+#include "engine/common/folder_name.h"
 #include "engine/title/title_record.h"
 
 namespace {
@@ -20,7 +21,10 @@ std::string AliasedModule(const SystemFile& system, std::string_view className) 
     return {};
 }
 
+// The name comes from the title, so a path in it could lead anywhere: such a name is not found.
 void* LoadWithExtensions(std::string_view name, Status& code) {
+    code = kFsNotFound;
+    if (!StaysInFolder(name)) return nullptr;
     for (const char* extension : {"", ".DLL", ".EXE"}) {
         void* module = TitleLoadLibrary(std::string(name) + extension, code);
         if (code != kFsNotFound) return module;

@@ -18,7 +18,8 @@ public:
     // The dialog's window is being destroyed.
     virtual void OnPhraseDialogClosed() = 0;
 
-    // Whether the file is in the folder. With `showMessage`, tells the user when it is not.
+    // Whether the file is in the folder, and its name leads nowhere else. With `showMessage`,
+    // tells the user when it is not.
     virtual bool PhraseFileExists(const std::string& folder, const std::string& fileName,
                                   bool showMessage) = 0;
 

@@ -130,10 +130,12 @@ bool CZEMOLECtrl::PreTranslateDlgMessage(IUnknown* message) {
 }
 
 bool CZEMOLECtrl::RunWordloom(short type) {
-    if (IsDialogOpen()) {
+    if (OpenDialog().Exists()) {
         OpenDialog().Focus();
         return true;
     }
+    // The work in progress lets messages through, and a dialog would open over it.
+    if (IsDialogOpen()) return false;
     const BusyScope busy(*this);
     if (!LoadUiTexts() || !LoadPhraseMenu() || !m_bSkinReady) return false;
     ApplyPendingSelection();

@@ -1,5 +1,6 @@
 // The control's work on the phrase database, and what it tells the user when that fails.
 
+#include "engine/common/folder_name.h"
 #include "phrasectl/control/zemole_ctrl.h"
 #include "phrasectl/data/files.h"
 #include "phrasectl/data/menu_tables.h"
@@ -41,7 +42,7 @@ std::string CZEMOLECtrl::TablePath(const std::string& table) const {
 bool CZEMOLECtrl::PhraseFileExists(const std::string& folder, const std::string& fileName,
                                    bool showMessage) {
     const std::string path = WithTrailingBackslash(folder) + fileName;
-    if (FileExists(path)) return true;
+    if (StaysInFolder(fileName) && FileExists(path)) return true;
     if (showMessage) SubMessageBox((m_texts[UiText::kDatabaseError] + kNewLine + path).c_str());
     return false;
 }
@@ -139,10 +140,15 @@ DbError CZEMOLECtrl::EncipherWithProgress(const std::string& table, TableDraft& 
     progress.Show();
     progress.Focus();
 
-    const HoldScope hold(m_bEnciphering, dialog);
-    const DbError error = draft.Encipher([&](int percent) {
-        progress.SetProgress(percent);
-        winkit::PumpOneMessage();
-    });
-    return error == DbError::kNone ? draft.Commit() : error;
+    const DbError error = [&] {
+        const HoldScope hold(m_bEnciphering, dialog);
+        const DbError enciphered = draft.Encipher([&](int percent) {
+            progress.SetProgress(percent);
+            winkit::PumpOneMessage();
+        });
+        return enciphered == DbError::kNone ? draft.Commit() : enciphered;
+    }();
+    m_dlgInsert.ResumeHeldFill();
+    if (m_pModalDlg) m_pModalDlg->ResumeHeldFill();
+    return error;
 }

@@ -1,6 +1,6 @@
 #include "phrasectl/data/named_table.h"
 
-#include "phrasectl/data/table_draft.h"
+#include "engine/common/folder_name.h"
 
 DbError OpenNamedTable(DbTable& table, const std::string& folder, const std::string& name) {
     if (!StaysInFolder(name)) return DbError::kCannotOpenTable;

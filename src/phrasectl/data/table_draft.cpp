@@ -47,17 +47,6 @@ bool EncipherPhrase(DbCursor& row, const DbField& phrase) {
 
 }  // namespace
 
-bool StaysInFolder(std::string_view tableName) {
-    if (tableName.find_first_of(":*?<>\"|") != tableName.npos) return false;
-    // A step of nothing but dots and blanks leads upwards or, when it is empty, to a root.
-    for (size_t start = 0; start <= tableName.size();) {
-        const size_t end = std::min(tableName.find_first_of("\\/", start), tableName.size());
-        if (tableName.find_first_not_of(". ", start) >= end) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 TableDraft::TableDraft(std::string table)
     : table_(std::move(table)), draft_(table_ + WorkInProgressSuffix()) {}
 

@@ -5,13 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "dbase/db_error.h"
-
-// Whether a table of this name lies inside the folder that the name is appended to.
-bool StaysInFolder(std::string_view tableName);
 
 // Tables are named by their path without extension.
 class TableDraft {

@@ -59,6 +59,7 @@ bool CInsertPhrasesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SkinControls();
     section_ = jobTitle_ = kNone;
+    heldFill_.reset();
     ShowLabels();
     PlaceWindow();
     RememberTemplateLayout();
@@ -90,6 +91,7 @@ bool CInsertPhrasesDlg::RouteMessage(winkit::MessageKey key) {
         {winkit::Notification(IDC_JOB_TITLE, CBN_CLOSEUP), &Self::OnJobTitleCloseUp},
         {winkit::Message(kShowJobTitlesMessage), &Self::OnShowJobTitles},
         {winkit::Message(kFindRequestMessage), &Self::OnFindRequest},
+        {winkit::Message(kHeldFillMessage), &Self::OnHeldFill},
     };
     return winkit::Route(*this, kMap, key) || CDialog::RouteMessage(key);
 }

@@ -2,6 +2,7 @@
 // The choices go into the menu's sticky data as they are made.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     bool CreateModeless(CPhraseMenuData& menu, HWND parent);
     virtual void Close() { DestroyWindow(); }
 
+    // The owner's work on a table is over: the phrases of a choice that came meanwhile are read.
+    void ResumeHeldFill();
+
 protected:
     enum class ListLength { kFull, kCapped };
 
@@ -52,6 +56,8 @@ private:
     // Posted, so that the job-title box finishes its own notification first.
     static constexpr UINT kShowJobTitlesMessage = WM_USER + 21;
     static constexpr UINT kFindRequestMessage = WM_USER + 22;
+    // Posted, so that the fill does not run inside the work that held it.
+    static constexpr UINT kHeldFillMessage = WM_USER + 23;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange& exchange) override;
@@ -91,6 +97,7 @@ private:
     void LockControls();
     std::vector<std::string> ReadPhrases(ListLength length);
     void ShowPhrases(const std::vector<std::string>& phrases);
+    void OnHeldFill();
 
     PhraseDialogOwner* owner_ = nullptr;
     CPhraseTextSet texts_;
@@ -111,5 +118,6 @@ private:
     int jobTitle_ = kNone;
 
     bool filling_ = false;
-    bool fillOutdated_ = false;  // The choice changed while the phrases were being read.
+    bool fillOutdated_ = false;           // The choice changed while the phrases were being read.
+    std::optional<ListLength> heldFill_;  // Waits for the owner's work on a table.
 };

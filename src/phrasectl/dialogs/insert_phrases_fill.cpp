@@ -21,6 +21,11 @@ constexpr int kChoosingControls[] = {IDOK, IDC_FIND, IDC_INSERT, IDC_SECTION, ID
 void CInsertPhrasesDlg::FillPhraseList(ListLength length) {
     fillOutdated_ = true;
     if (filling_ || !Exists()) return;
+    // The owner is rewriting a table, which may be the one to read.
+    if (owner_ && owner_->IsEnciphering()) {
+        heldFill_ = length;
+        return;
+    }
 
     const winkit::WaitCursor wait;
     filling_ = true;
@@ -30,6 +35,15 @@ void CInsertPhrasesDlg::FillPhraseList(ListLength length) {
         phrases = winkit::Guarded(decltype(phrases){}, [&] { return ReadPhrases(length); });
     filling_ = false;
     ShowPhrases(phrases);
+}
+
+void CInsertPhrasesDlg::ResumeHeldFill() {
+    if (heldFill_ && Exists()) Post(kHeldFillMessage);
+}
+
+void CInsertPhrasesDlg::OnHeldFill() {
+    if (const std::optional<ListLength> length = std::exchange(heldFill_, std::nullopt))
+        FillPhraseList(*length);
 }
 
 // Needed only when the user can act before the fill is over. Otherwise it would merely flicker.

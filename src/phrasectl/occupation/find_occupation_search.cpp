@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/common/folder_name.h"
 #include "phrasectl/data/named_table.h"
 #include "phrasectl/occupation/find_occupation_dlg.h"
 #include "phrasectl/occupation/job_titles.h"
@@ -61,7 +62,9 @@ CFindOccupationDlg::Outcome CFindOccupationDlg::Search() {
         return Outcome::kNoTitle;
 
     const winkit::WaitCursor wait;
-    if (!search_.Open(source_.titleFolder + source_.title)) return Outcome::kNoTitle;
+    // The title's name comes from a row, and may not lead out of the title folder.
+    if (!StaysInFolder(source_.title) || !search_.Open(source_.titleFolder + source_.title))
+        return Outcome::kNoTitle;
     ShowProgress();
     const bool perWord = !IsBooleanQuery(keyWords_);
     const int count = SearchAndRelax(perWord);

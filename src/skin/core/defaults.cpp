@@ -15,16 +15,10 @@ struct Defaults {
     SubPaintProps editPaint;
 } defaults;
 
-void (*wndPropsWatcher)() = nullptr;
-
 }  // namespace
 
-void SubSetWndProps(const SubWndProps& props) {
-    defaults.wnd = props;
-    if (wndPropsWatcher) wndPropsWatcher();
-}
+void SubSetWndProps(const SubWndProps& props) { defaults.wnd = props; }
 const SubWndProps& SubGetWndProps() { return defaults.wnd; }
-void SubWatchWndProps(void (*watcher)()) { wndPropsWatcher = watcher; }
 
 void SubSetPaintProps(const SubPaintProps& props) { defaults.paint = props; }
 const SubPaintProps& SubGetPaintProps() { return defaults.paint; }

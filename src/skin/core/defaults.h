@@ -6,8 +6,6 @@
 
 void SubSetWndProps(const SubWndProps& props);
 const SubWndProps& SubGetWndProps();
-// `watcher`, unless null, is called after each SubSetWndProps.
-void SubWatchWndProps(void (*watcher)());
 
 void SubSetPaintProps(const SubPaintProps& props);
 const SubPaintProps& SubGetPaintProps();

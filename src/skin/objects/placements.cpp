@@ -6,7 +6,11 @@ namespace {
 
 SubPlacements places;
 
-bool Differ(const RECT& a, const RECT& b) { return !EqualRect(&a, &b); }
+// `position` from one rectangle and the size from the other.
+RECT Combined(const RECT& position, const RECT& size) {
+    return {position.left, position.top, position.left + winkit::Width(size),
+            position.top + winkit::Height(size)};
+}
 
 }  // namespace
 
@@ -23,7 +27,7 @@ void SubPlacements::Hold(HWND window, const RECT& present) {
     const auto [held, fresh] =
         places_.try_emplace(window, Place{.found = present, .last = present});
     Place& place = held->second;
-    if (!fresh && Differ(place.last, present)) place.disturbed = true;
+    if (!fresh) NoteOthers(place, present);
     place.last = present;
     ++place.holders;
 }
@@ -32,13 +36,19 @@ void SubPlacements::Note(HWND window, const RECT& present) {
     if (const auto held = places_.find(window); held != places_.end()) held->second.last = present;
 }
 
-std::optional<RECT> SubPlacements::Release(HWND window, const RECT& present) {
+RECT SubPlacements::Release(HWND window, const RECT& present, const RECT& undone) {
     const auto held = places_.find(window);
-    if (held == places_.end()) return std::nullopt;
+    if (held == places_.end()) return undone;
     Place& place = held->second;
-    if (Differ(place.last, present)) place.disturbed = true;
-    if (--place.holders > 0) return std::nullopt;
+    NoteOthers(place, present);
+    if (--place.holders > 0) return undone;
     const Place last = place;
     places_.erase(held);
-    return last.disturbed ? std::nullopt : std::optional{last.found};
+    return Combined(last.moved ? undone : last.found, last.sized ? undone : last.found);
+}
+
+void SubPlacements::NoteOthers(Place& place, const RECT& present) {
+    place.moved |= present.left != place.last.left || present.top != place.last.top;
+    place.sized |= winkit::Width(present) != winkit::Width(place.last) ||
+                   winkit::Height(present) != winkit::Height(place.last);
 }

@@ -1,11 +1,11 @@
 // Where skin objects found the windows that they move or size. A page or an item inside a skinned
 // dialog is moved by the dialog's object and sized by its own, and the two may let go in either
-// order: whichever lets go last puts the window back exactly where it was found.
+// order: whichever lets go last puts the window back exactly where it was found, but for what
+// somebody else has changed meanwhile.
 #pragma once
 
 #include <windows.h>
 
-#include <optional>
 #include <unordered_map>
 
 class SubPlacements {
@@ -14,18 +14,24 @@ public:
     void Hold(HWND window, const RECT& present);
     // After a holder has moved or sized it. Nothing for a window that nobody holds.
     void Note(HWND window, const RECT& present);
-    // When a holder lets go. The place where the window was found, when this was the last holder
-    // and nobody else has moved the window meanwhile; otherwise the holder undoes its own change
-    // and notes the result, so that the others still know the window's place.
-    std::optional<RECT> Release(HWND window, const RECT& present);
+    // When a holder lets go. `undone` is the window's place with the holder's own change taken
+    // back out of `present`, which is what the window gets while others still hold it; they are
+    // to be told of the result. The last holder gets the place where the window was found,
+    // except in the position or the size that somebody else has changed meanwhile: that is
+    // taken from `undone`, out of the skin's scaling.
+    RECT Release(HWND window, const RECT& present, const RECT& undone);
 
 private:
     struct Place {
         RECT found;
         RECT last;  // where the holders left it
         int holders = 0;
-        bool disturbed = false;  // moved by someone else, who may want it there
+        // Changed by someone else, who wants it so.
+        bool moved = false;
+        bool sized = false;
     };
+
+    static void NoteOthers(Place& place, const RECT& present);
 
     std::unordered_map<HWND, Place> places_;
 };

@@ -71,7 +71,7 @@ bool CSubBtn::IsPushButton(HWND window) {
 void CSubBtn::OnAttach() {
     CSubDlgItem::OnAttach();
     if (!SubHasOption(kSubPassive)) {
-        if (kind_ == Kind::kPush) ChangeStyle(GetSafeHwnd(), BS_TYPEMASK, BS_OWNERDRAW);
+        if (kind_ == Kind::kPush) ChangeOwnStyle(BS_TYPEMASK, BS_OWNERDRAW);
         TakeSettingsOfKind();
     }
     ApplyDialogFont();

@@ -38,7 +38,7 @@ void CSubDlg::OnAttach() {
     rescaled_ = !SubHasOption(kSubNoRescale);
     if (rescaled_) {
         SetClientSize(dialog, winkit::Size(Rescaled(client, units_, kGrid)));
-        NotePlace();
+        NoteOwnSize();
         ScaleItemFont(this);
     }
     CreateDialogFont();
@@ -54,7 +54,8 @@ void CSubDlg::OnAttach() {
 void CSubDlg::OnDetach() {
     const HWND dialog = GetSafeHwnd();
     // Measured before anything changes the dialog.
-    const std::optional<RECT> found = ReleasePlace();
+    const RECT present = SubPlaceOf(dialog);
+    const RECT place = ReleasePlace(present, WithoutOwnSize(present));
     CSubPaint::OnDetach();
     for (const HWND child : ChildrenOf(dialog)) {
         if (SubGetDlgProps().bSubclassItems) SubDetachWindow(child);
@@ -62,16 +63,31 @@ void CSubDlg::OnDetach() {
     }
     // Those that are no longer its children stay where they are now.
     for (const auto& [window, move] : std::exchange(moves_, {})) {
-        SubPlaces().Release(window, SubPlaceOf(window));
+        const RECT now = SubPlaceOf(window);
+        SubPlaces().Release(window, now, now);
     }
-
-    if (found) {
-        PutBack(*found);
-    } else {
-        if (rescaled_) SetWindowSize(dialog, ownSize_);
-        NotePlace();
-    }
+    PutBack(place);
+    NotePlace();
     TakeFontBack();
+}
+
+void CSubDlg::NoteOwnSize() {
+    givenSize_ = winkit::Size(winkit::WindowRect(GetSafeHwnd()));
+    NotePlace();
+}
+
+// The size that the dialog had before, unless somebody else has sized it since: then that size,
+// taken back out of the grid.
+RECT CSubDlg::WithoutOwnSize(const RECT& present) const {
+    const SIZE size = winkit::Size(present);
+    if (!givenSize_) return present;
+    if (size.cx == givenSize_->cx && size.cy == givenSize_->cy)
+        return {present.left, present.top, present.left + ownSize_.cx, present.top + ownSize_.cy};
+    const SIZE client = winkit::Size(winkit::ClientRect(GetSafeHwnd()));
+    const SIZE frame{size.cx - client.cx, size.cy - client.cy};
+    const RECT unscaled = Rescaled({0, 0, client.cx, client.cy}, kGrid, units_);
+    return {present.left, present.top, present.left + frame.cx + unscaled.right,
+            present.top + frame.cy + unscaled.bottom};
 }
 
 void CSubDlg::SetDlgProps(const SubDlgProps& props) {
@@ -132,10 +148,9 @@ void CSubDlg::MoveOffGrid(HWND child) {
     if (move == moves_.end()) return SetWindowRect(child, Rescaled(present, kGrid, units_));
     const ChildMove moved = move->second;
     moves_.erase(move);
-    if (const std::optional<RECT> found = SubPlaces().Release(child, present))
-        return SetWindowRect(child, *found);
     const bool unmoved = EqualRect(&moved.to, &present);
-    SetWindowRect(child, unmoved ? moved.from : Rescaled(present, kGrid, units_));
+    const RECT undone = unmoved ? moved.from : Rescaled(present, kGrid, units_);
+    SetWindowRect(child, SubPlaces().Release(child, present, undone));
     SubPlaces().Note(child, SubPlaceOf(child));
 }
 
@@ -154,7 +169,7 @@ bool CSubDlg::Resize(const RECT& /*rect*/) {
     if (picture.GetBitmap()) {
         SetClientSize(GetSafeHwnd(), SubGetBitmapSize(picture.GetBitmap()));
         TakeSize(winkit::Size(winkit::WindowRect(GetSafeHwnd())));
-        NotePlace();
+        NoteOwnSize();
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // bitmaps fit whatever the system's dialog font is, and paints its background and border.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "skin/objects/sub_paint.h"
@@ -40,6 +41,8 @@ private:
     void TakeFontBack();
     void MoveOntoGrid(HWND child);
     void MoveOffGrid(HWND child);
+    void NoteOwnSize();
+    RECT WithoutOwnSize(const RECT& present) const;
 
     SubDlgProps props_;
     SIZE units_ = kGrid;  // the system's pixels for 100 dialog units
@@ -49,6 +52,7 @@ private:
     // What detaching has to undo.
     bool rescaled_ = false;
     const SIZE ownSize_;
+    std::optional<SIZE> givenSize_;  // by the skin, when it has sized the dialog
     std::unordered_map<HWND, ChildMove> moves_;
     std::unordered_map<HWND, HFONT> ownFonts_;
 };

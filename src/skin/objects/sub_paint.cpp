@@ -22,6 +22,10 @@ std::optional<std::string> LineOf(const std::string& text, size_t index) {
     return text.substr(start, text.find('\n', start) - start);
 }
 
+RECT WithSize(const RECT& rect, SIZE size) {
+    return {rect.left, rect.top, rect.left + size.cx, rect.top + size.cy};
+}
+
 bool HasSize(HWND window, SIZE size) {
     const SIZE present = winkit::Size(winkit::WindowRect(window));
     return present.cx == size.cx && present.cy == size.cy;
@@ -41,16 +45,15 @@ void CSubPaint::OnAttach() {
 }
 
 void CSubPaint::OnDetach() {
-    // Measured before anything changes the window.
-    const std::optional<RECT> found = ReleasePlace();
+    // Measured before anything changes the window. A size that the owner has chosen since is not
+    // ours to undo.
+    const RECT present = SubPlaceOf(GetSafeHwnd());
+    const bool sized = takenSize_ && HasSize(GetSafeHwnd(), *takenSize_);
+    const RECT place =
+        ReleasePlace(present, sized ? WithSize(present, winkit::Size(windowRect_)) : present);
     CSubWnd::OnDetach();
-    if (found) {
-        PutBack(*found);
-    } else if (takenSize_ && HasSize(GetSafeHwnd(), *takenSize_)) {
-        // A size that the owner has chosen since is not ours to undo.
-        SetWindowSize(GetSafeHwnd(), winkit::Size(windowRect_));
-        NotePlace();
-    }
+    PutBack(place);
+    NotePlace();
     RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
@@ -62,7 +65,8 @@ void CSubPaint::SetPaintProps(const SubPaintProps& props) {
 
 void CSubPaint::Place(const RECT& rect) {
     // The owner has chosen this place, so letting go is not to undo it.
-    ReleasePlace();
+    const RECT present = SubPlaceOf(GetSafeHwnd());
+    ReleasePlace(present, present);
     windowRect_ = rect;
     SetWindowRect(GetSafeHwnd(), rect);
     LayOut();
@@ -89,9 +93,9 @@ void CSubPaint::HoldPlace() {
 
 void CSubPaint::NotePlace() const { SubPlaces().Note(GetSafeHwnd(), SubPlaceOf(GetSafeHwnd())); }
 
-std::optional<RECT> CSubPaint::ReleasePlace() {
-    if (!std::exchange(holdsPlace_, false)) return std::nullopt;
-    return SubPlaces().Release(GetSafeHwnd(), SubPlaceOf(GetSafeHwnd()));
+RECT CSubPaint::ReleasePlace(const RECT& present, const RECT& undone) {
+    if (!std::exchange(holdsPlace_, false)) return undone;
+    return SubPlaces().Release(GetSafeHwnd(), present, undone);
 }
 
 void CSubPaint::PutBack(const RECT& place) const {

@@ -75,9 +75,9 @@ protected:
     // whichever object lets go last knows the window's own place.
     void HoldPlace();
     void NotePlace() const;
-    // Lets go of the record. Where the window was found, when this object was the last to hold it
-    // and nobody else has moved the window meanwhile.
-    std::optional<RECT> ReleasePlace();
+    // Lets go of the record: the place to give the window (SubPlacements::Release). `undone` is
+    // `present` with this object's own change taken back out.
+    RECT ReleasePlace(const RECT& present, const RECT& undone);
     void PutBack(const RECT& place) const;
 
     // nPaintMode, but plain in high-contrast mode.

@@ -7,7 +7,7 @@
 
 void CSubRect::OnAttach() {
     CSubDlgItem::OnAttach();
-    if (!SubHasOption(kSubPassive)) SubSilenceStatic(GetSafeHwnd());
+    if (!SubHasOption(kSubPassive)) SubSilenceStatic(*this);
     SetRectProps({});
     ApplyDialogFont();
 }

@@ -16,7 +16,7 @@ constexpr COLORREF kShades[] = {kSubBlack, kSubLightGray, kSubWhite};
 
 }  // namespace
 
-void SubSilenceStatic(HWND window) { ChangeStyle(window, kBasicTypeMask, SS_OWNERDRAW); }
+void SubSilenceStatic(CSubWnd& object) { object.ChangeOwnStyle(kBasicTypeMask, SS_OWNERDRAW); }
 
 bool CSubStatic::Suits(HWND window) {
     const DWORD type = winkit::WindowStyle(window) & SS_TYPEMASK;
@@ -28,8 +28,8 @@ void CSubStatic::OnAttach() {
     if (!SubHasOption(kSubPassive)) {
         // A picture is handed out only by a static of its type.
         const bool holdsPicture = Type() == SS_ICON || Type() == SS_BITMAP || PaintsItself();
-        if (!holdsPicture) SubSilenceStatic(GetSafeHwnd());
-        ChangeStyle(GetSafeHwnd(), SS_SUNKEN, 0);
+        if (!holdsPicture) SubSilenceStatic(*this);
+        ChangeOwnStyle(SS_SUNKEN, 0);
     }
     ApplyDialogFont();
 }

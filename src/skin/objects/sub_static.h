@@ -31,4 +31,4 @@ private:
 };
 
 // Keeps a static from painting, by making it owner-drawn.
-void SubSilenceStatic(HWND window);
+void SubSilenceStatic(CSubWnd& object);

@@ -49,10 +49,7 @@ void Play(CSubSound& sound, int id) {
 
 }  // namespace
 
-CSubWnd::CSubWnd(HWND window)
-    : window_(window),
-      savedStyle_(winkit::WindowStyle(window)),
-      savedExStyle_(GetWindowLong(window, GWL_EXSTYLE)) {}
+CSubWnd::CSubWnd(HWND window) : window_(window), savedStyle_(winkit::WindowStyle(window)) {}
 
 void CSubWnd::OnAttach() {
     SetWndProps(SubGetWndProps());
@@ -61,12 +58,16 @@ void CSubWnd::OnAttach() {
 }
 
 void CSubWnd::OnDetach() {
-    if (!IsDialogWindow(window_)) {
-        // Whether the window shows is its owner's business, not part of the look.
-        ChangeStyle(window_, ~DWORD{WS_VISIBLE}, savedStyle_ & ~DWORD{WS_VISIBLE});
-        SetWindowLong(window_, GWL_EXSTYLE, savedExStyle_);
-    }
+    // Whether the window shows is its owner's business, not part of the look.
+    const DWORD ours = changedStyle_ & ~DWORD{WS_VISIBLE};
+    if (!IsDialogWindow(window_)) ChangeStyle(window_, ours, savedStyle_ & ours);
     SubUnhookWindow(window_);
+}
+
+void CSubWnd::ChangeOwnStyle(DWORD remove, DWORD add) {
+    const DWORD before = winkit::WindowStyle(window_);
+    ChangeStyle(window_, remove, add);
+    changedStyle_ |= before ^ winkit::WindowStyle(window_);
 }
 
 void CSubWnd::SetWndProps(const SubWndProps& props) {

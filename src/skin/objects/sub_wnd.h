@@ -60,6 +60,10 @@ public:
     virtual void OnAttach();
     virtual void OnDetach();
 
+    // A change of the window's style that is part of the look. Detaching takes back these bits
+    // alone: the others are the host's, who may change them meanwhile.
+    void ChangeOwnStyle(DWORD remove, DWORD add);
+
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Answers a message that the parent got about this window; nothing leaves it to the parent.
     virtual std::optional<LRESULT> OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam);
@@ -100,7 +104,7 @@ private:
 
     const HWND window_;
     const DWORD savedStyle_;
-    const LONG savedExStyle_;
+    DWORD changedStyle_ = 0;  // The bits that ChangeOwnStyle has changed.
     WNDPROC ownProc_ = nullptr;
 
     SubWndProps props_;

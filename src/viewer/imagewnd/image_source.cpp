@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/common/folder_name.h"
 #include "engine/title/baggage.h"
 #include "engine/title/title.h"
 #include "viewer/imagewnd/bmp_file.h"
@@ -46,8 +47,10 @@ std::optional<Bytes> ReadResource(HWND window, const char* name) {
         {static_cast<const uint8_t*>(dib), SizeofResource(module, resource)});
 }
 
-// Through the multimedia calls, so that "other.t14+name" reaches into another title.
+// Through the multimedia calls, so that "other.t14+name" reaches into another title. The name comes
+// from the title, so the file that it names must lie in the title's folder.
 std::optional<Bytes> ReadBesideTitle(const std::string& titlePath, const std::string& name) {
+    if (!StaysInFolder(std::string_view(name).substr(0, name.find('+')))) return std::nullopt;
     std::string path = titlePath.substr(0, titlePath.find_last_of("\\:") + 1) + name;
     const MmioPtr file(mmioOpenA(path.data(), nullptr, MMIO_READ));
     const LONG size = file ? mmioSeek(file.get(), 0, SEEK_END) : 0;

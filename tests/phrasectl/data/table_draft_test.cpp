@@ -91,11 +91,4 @@ TEST(TableDraft, AFailedCommitDoesNotMakeTheTableSeemToExist) {
     EXPECT_EQ(ListFolder(folder.Path()), (Texts{"T.dbt", "T__.dbf", "T__.dbt"}));
 }
 
-TEST(TableDraft, KnowsWhichNamesLeaveTheFolder) {
-    for (const char* name : {"Phrases", "v1.2", "sub\\Phrases", "..x"})
-        EXPECT_TRUE(StaysInFolder(name)) << name;
-    for (const char* name : {"", "..\\T", "a/../../T", "a\\.. \\T", "\\T", "C:T", "T:stream", "T*"})
-        EXPECT_FALSE(StaysInFolder(name)) << name;
-}
-
 }  // namespace

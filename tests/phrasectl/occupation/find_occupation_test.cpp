@@ -2,6 +2,7 @@
 
 #include "phrasectl/data/files.h"
 #include "phrasectl/occupation/find_fixture.h"
+#include "support/names_outside.h"
 #include "winkit/window_query.h"
 
 namespace {
@@ -122,6 +123,32 @@ TEST_F(FindOccupation, ReadsNoOccupationTableOutsideThePhraseFolder) {
         EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", "The phrase database cannot be read."}}));
     });
     EXPECT_EQ(JobTitles(), (Texts{"Baker", "Cook"}));
+}
+
+// The title that a row names is searched only inside the title folder. The first name leads to
+// a title beside that folder, the others back into it, to the row's own title.
+TEST_F(FindOccupation, SearchesNoTitleOutsideTheTitleFolder) {
+    const std::string& folder = folder_.Path();
+    const std::string outer = folder.substr(0, folder.find_last_of('\\', folder.size() - 2) + 1);
+    ASSERT_TRUE(CopyFileA(TitlePath().c_str(), (outer + "Outer.T14").c_str(), FALSE));
+    std::vector<std::string> names = NamesOutside(folder, "Jobs");
+    names.insert(names.begin(), "..\\Outer");
+    Click(IDOK);
+    for (const std::string& name : names) {
+        if (name.empty()) continue;  // A section without a title has no job titles to find.
+        SectionRow duties = sample::DutiesRow();
+        duties.title = name;
+        folder_.AddSection(duties).Write();
+        OpenOn(sample::kReferences);  // Which takes its job titles from the duties.
+        InFindDialog([&](HWND dialog) {
+            SearchFor(dialog, "bread");
+            const std::string text = "The phrase database cannot be read.\r\n" + folder + name;
+            EXPECT_EQ(user_.TakeBoxes(), (Boxes{{"ZEMOLE", text + ".t14"}})) << name;
+        });
+        EXPECT_EQ(JobTitles(), (Texts{"Baker", "Cook"})) << name;
+        Click(IDOK);
+    }
+    DeleteFileA((outer + "Outer.T14").c_str());
 }
 
 TEST_F(FindOccupation, ExplainsKeyWordsThatLeadNowhereAndStaysUsable) {

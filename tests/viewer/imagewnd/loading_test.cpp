@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "image_view.h"
+#include "support/names_outside.h"
 #include "support/sample_metafile.h"
 #include "viewer/imagewnd/bmp_file.h"
 #include "viewer/imagewnd/image_options.h"
@@ -114,6 +115,22 @@ TEST_F(Loading, PicturesComeFromTheTitleItsFolderAndOtherTitles) {
         EXPECT_EQ(view.Size(), Extent(60, 40)) << name;
         EXPECT_EQ(view.ImagePixels().Count(kRed), 60 * 40) << name;
     }
+}
+
+// The names come from the title, and lead only to files in its folder, or into titles there.
+TEST_F(Loading, NothingIsReadFromOutsideTheFolderOfTheTitle) {
+    const TempDir folder;
+    TitleWithFile("RED", red_).Write(folder.File("a.t14"));
+    TitleWithFile("RED", red_).Write(folder.File("b.t14"));
+    WriteWholeFile(folder.File("red.bmp"), red_);
+    TitleRecord* title = TitleOpen(folder.File("a.t14"), nullptr, 0, true);
+    for (const std::string file : {"red.bmp", "b.t14+RED"}) {
+        std::optional<ImageHandler> handler;
+        EXPECT_TRUE(LoadImageData(handler, nullptr, title, file)) << file;
+        for (const std::string& name : NamesOutside(folder.Path(), file))
+            EXPECT_FALSE(LoadImageData(handler, nullptr, title, name)) << name;
+    }
+    TitleClose(title);
 }
 
 TEST_F(Loading, ResourceBecomesAWholeBmpFile) {
