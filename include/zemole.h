@@ -19,12 +19,14 @@
  *     loading or enciphering tables.
  *     Neither a folder nor a context is checked here; SetContext takes any number.
  *   - RunWordloom, without a word to the user: InitFL was not called, or another control of the
- *     process was started first; the context is 0, or the phrase menu has no section for it.
+ *     process was started first; the context is 0, or the phrase menu has no section for it; or the
+ *     control is loading or enciphering tables, when it is called from a message that this work
+ *     lets through.
  *   - RunWordloom, after a message that names the file: a table of the menu is missing or damaged.
  *   - RunWordloom(ZEMOLE_RUN_INSERT_ALL), besides: the user closed the dialog without inserting.
  *   - SetReplaceText: an index outside 1 to 9.
- *   - EncryptDatabase: the table is missing or cannot be rewritten (after a message), or another
- *     table is being enciphered.
+ *   - EncryptDatabase: the table is missing, its name leads out of the phrase folder, or it cannot
+ *     be rewritten (after a message); or another table is being enciphered.
  * RunWordloom answers true at once, and only brings the dialog forward, while it is open.
  */
 #ifndef ZEMOLE_H
