@@ -50,7 +50,8 @@ int ViewerGetKerningThreshold(const Viewer& viewer) { return viewer.kerningThres
 bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
     error = CheckZoom(viewer, percent);
     if (error != kOk) return false;
-    if (!viewer.HasTopic()) {
+    // With nothing laid out, the next layout takes the zoom.
+    if (!viewer.laidOut) {
         viewer.zoom = percent;
         FontCacheFlush(viewer);
         return true;

@@ -161,6 +161,34 @@ TEST_F(Lifecycle, AZoomThatCannotBeAppliedChangesNothing) {
     }
 }
 
+// A host sets its zoom before it shows anything, and the topic that it shows next is laid out with
+// it, however far the host has got.
+TEST(Zoom, SetBeforeATopicIsShownIsKeptForIt) {
+    LayoutView zoomedLater(NumberedLines(3));
+    Status error = kOk;
+    ASSERT_EQ(zoomedLater.Show(), kOk);
+    ASSERT_TRUE(ViewerSetZoom(zoomedLater.Get(), 150, error));
+    const RECT expected = zoomedLater.RectOf("Line 2");
+
+    for (const bool hasWindow : {false, true}) {
+        for (const bool jumped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "window " << hasWindow << ", jumped " << jumped);
+            LayoutView view(NumberedLines(3));
+            if (!hasWindow) ViewerSetWindow(view.Get(), nullptr, error);
+            if (jumped) {
+                ASSERT_TRUE(ViewerJumpToAddress(view.Get(), view.Title().Place(0).header.record,
+                                                Region::kScrolling, 0, error));
+            }
+            EXPECT_TRUE(ViewerSetZoom(view.Get(), 150, error));
+            EXPECT_EQ(error, kOk);
+            EXPECT_EQ(ViewerGetZoom(view.Get()), 150);
+            ViewerSetWindow(view.Get(), view.Handle(), error);
+            ASSERT_EQ(view.Show(), kOk);
+            EXPECT_EQ(view.RectOf("Line 2"), expected);
+        }
+    }
+}
+
 // At 500% each word takes a line of its own, and more lines than a record may have frames.
 TEST(Zoom, ThatCannotBeLaidOutIsNotKept) {
     LayoutView view(TitleOf({Paragraph(Repeated("abcdefgh ", 1000))}));
