@@ -228,7 +228,7 @@ std::string Described(ViewerWindow& view) {
     out << "focus " << hasFocus << " " << error << " " << focused.target << " ";
     rect(focused.rect) << "\n";
     out << "objects " << ViewerInfoObjectCount(viewer, error) << " " << error << "\n";
-    for (int n = 0; n < 2; ++n) {
+    for (int n = 0; n < 3; ++n) {
         RECT hit{};
         out << "hit " << n << " " << ViewerGetHitRect(viewer, n, hit) << " ";
         rect(hit) << "\n";
@@ -267,15 +267,15 @@ TEST(SearchHits, AScrollThatFailsPutsBackAllThatAHostCanAskOrSee) {
     const std::tuple<const char*, Scroll, Status> cases[] = {
         {"an address that is nowhere", toAddress(30, 5), kErrNotFound},
         {"an address that cannot be reached", toAddress(35, 1), kErrNotFound},
-        {"a hit that is nowhere", toHit(0), kErrHitNotFound},
+        {"a hit that is nowhere", toHit(1), kErrHitNotFound},
         {"an address next to the damage", toAddress(33, 1), kErrLayoutFailed},
-        {"a hit next to the damage", toHit(1), kErrLayoutFailed},
+        {"a hit next to the damage", toHit(2), kErrLayoutFailed},
     };
     for (const auto& [what, scroll, code] : cases) {
         SCOPED_TRACE(what);
         ViewerWindow view(LinesBeforeDamage());
         ASSERT_EQ(view.Show(), kOk);
-        Attach(view, {{30, 5, 1}, {33, 1, 4}});
+        Attach(view, {{1, 1, 4}, {30, 5, 1}, {33, 1, 4}});
         const TopicPosition selected = view.PositionOf("<3>");
         ViewerSetSelection(view.Get(), selected.fc, selected.offset, selected.fc,
                            selected.offset + 2);
