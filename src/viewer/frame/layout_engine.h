@@ -31,15 +31,16 @@ POINT FrameScroll(Viewer& viewer, int dx, int dy, Status& error);
 // Undoes moves of the layout that came to `moved` in all, for a call that fails after them.
 void LayoutPutBack(Viewer& viewer, POINT moved);
 
-// What a host can ask or see of a layout, taken before moves that may have to be undone. Putting
-// the layout back lays out again the FCs that the moves discarded, which loses their hotspot
-// focus, and it keeps FCs and widths that the moves came across.
+// What a host can ask or see of a layout, taken before work that may have to be undone. Putting
+// the layout back, by moving it back or by laying it out again at the same place, lays out anew the
+// FCs that were discarded, which loses their hotspot focus, and it keeps FCs and widths that the
+// work came across.
 class LayoutMark {
 public:
     explicit LayoutMark(const Viewer& viewer);
 
-    // After LayoutPutBack: the FCs beyond those marked go, and the focus and the scrolling state
-    // are as they were.
+    // Once the layout is back in its place: the FCs beyond those marked go, and the focus and the
+    // scrolling state are as they were.
     void Restore(Viewer& viewer) const;
 
 private:

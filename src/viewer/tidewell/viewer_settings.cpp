@@ -59,6 +59,7 @@ bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
 
     const LayoutScope scope(viewer, error);
     if (!scope) return false;
+    const LayoutMark mark(viewer);
     const int previous = std::exchange(viewer.zoom, percent);
     FontCacheFlush(viewer);
     InvalidateRect(viewer.window, nullptr, TRUE);
@@ -67,7 +68,7 @@ bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
     viewer.zoom = previous;
     FontCacheFlush(viewer);
     Status ignored = kOk;
-    LayoutTopic(viewer, true, ignored);
+    if (LayoutTopic(viewer, true, ignored)) mark.Restore(viewer);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/fts/search/highlight_array.h"
 #include "viewer/layout/layout_view.h"
+#include "viewer/tidewell/hotspots.h"
 #include "viewer/tidewell/viewer_highlights.h"
 #include "viewer/tidewell/viewer_layout.h"
 #include "viewer/tidewell/viewer_navigation.h"
@@ -189,15 +190,22 @@ TEST(Zoom, SetBeforeATopicIsShownIsKeptForIt) {
     }
 }
 
-// At 500% each word takes a line of its own, and more lines than a record may have frames.
+// At 500% each word takes a line of its own, and more lines than a record may have frames. The
+// hotspot keeps its focus.
 TEST(Zoom, ThatCannotBeLaidOutIsNotKept) {
-    LayoutView view(TitleOf({Paragraph(Repeated("abcdefgh ", 1000))}));
+    Paragraph paragraph("See ");
+    paragraph.BeginHotspot(HotspotCommand::kJump, 7).Text("this").EndHotspot();
+    LayoutView view(TitleOf({paragraph.Text(Repeated(" abcdefgh", 1000))}));
     ASSERT_EQ(view.Show(), kOk);
-    const Pixels before = view.Shown();
     Status error = kOk;
+    ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+    const Pixels before = view.Repaint();
     EXPECT_FALSE(ViewerSetZoom(view.Get(), 500, error));
     EXPECT_EQ(error, kErrOutOfMemory);
     EXPECT_EQ(ViewerGetZoom(view.Get()), 100);
+    HotspotInfo focused;
+    EXPECT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+    EXPECT_EQ(focused.target, 7);
     EXPECT_EQ(view.Repaint(), before);
 }
 
