@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,14 @@
 #include "support/temp_dir.h"
 #include "titlebuilder/title_builder.h"
 
+// Changes the bytes of a title after it is written and before it is opened.
+using TitleDamage =
+    std::function<void(Bytes& file, const std::vector<titlebuilder::TopicPlace>& places)>;
+
 class TestTitle {
 public:
     // Throws when the title cannot be written or does not open.
-    explicit TestTitle(const titlebuilder::TitleBuilder& builder);
+    explicit TestTitle(const titlebuilder::TitleBuilder& builder, const TitleDamage& damage = {});
 
     TitleRecord* Get() const { return title_.get(); }
     const std::string& Path() const { return path_; }

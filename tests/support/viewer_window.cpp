@@ -79,8 +79,9 @@ void PrintTo(const RECT& rect, std::ostream* out) {
          << ")";
 }
 
-ViewerWindow::ViewerWindow(const titlebuilder::TitleBuilder& builder, SIZE client)
-    : title_(builder), window_(CreateViewerWindow(Procedure, client)) {
+ViewerWindow::ViewerWindow(const titlebuilder::TitleBuilder& builder, SIZE client,
+                           const TitleDamage& damage)
+    : title_(builder, damage), window_(CreateViewerWindow(Procedure, client)) {
     Status error = kOk;
     viewer_ = ViewerCreate(title_.Get(), error);
     EXPECT_EQ(error, kOk);

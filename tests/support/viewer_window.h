@@ -31,7 +31,8 @@ void PrintTo(const Pixels& pixels, std::ostream* out);
 class ViewerWindow : winkit::Pinned {
 public:
     // Black on white. Nothing is shown yet.
-    explicit ViewerWindow(const titlebuilder::TitleBuilder& builder, SIZE client = {400, 300});
+    explicit ViewerWindow(const titlebuilder::TitleBuilder& builder, SIZE client = {400, 300},
+                          const TitleDamage& damage = {});
     ~ViewerWindow();
 
     Viewer& Get() { return *viewer_; }

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
+#include <string>
 #include <tuple>
 
 #include "engine/fts/search/highlight_array.h"
 #include "support/probe_window.h"
 #include "support/viewer_window.h"
 #include "titlebuilder/picture.h"
+#include "viewer/tidewell/hotspots.h"
+#include "viewer/tidewell/selection.h"
 #include "viewer/tidewell/viewer_highlights.h"
+#include "viewer/tidewell/viewer_layout.h"
+#include "viewer/tidewell/viewer_navigation.h"
 #include "viewer/tidewell/viewer_scrolling.h"
 #include "viewer/winlayer/gdi_scope.h"
 
@@ -178,15 +184,18 @@ TEST_F(FarHits, AnAddressOutsideTheRegionLeavesTheViewAsItWas) {
     }
 }
 
-// Lines 0 to 34, but line 30 is a picture that claims more text positions than it has, and after
-// them a record that cannot be laid out.
+// Lines 0 to 34, but line 0 holds a hotspot, line 20 is wider than the window, and line 30 is a
+// picture that claims more text positions than it has; after them a record that cannot be laid out.
 TitleBuilder LinesBeforeDamage() {
     TitleBuilder title;
     Topic& topic = title.AddTopic("T");
-    for (int line = 0; line < 35; ++line) {
+    topic.Add(Paragraph("Line ").BeginHotspot(HotspotCommand::kJump, 7).Text("<0>").EndHotspot());
+    for (int line = 1; line < 35; ++line) {
         Object picture = InlinePicture({SolidDib(20, 20, 0x0000FF)});
         picture.positions.resize(10);
-        topic.Add(line == 30 ? picture : Paragraph("Line <" + std::to_string(line) + ">"));
+        Paragraph text("Line <" + std::to_string(line) + ">");
+        if (line == 20) text.Text(std::string(80, 'W')).NoWrap();
+        topic.Add(line == 30 ? picture : text);
     }
     Object damaged = Paragraph("damaged");
     damaged.data.pop_back();
@@ -194,31 +203,91 @@ TitleBuilder LinesBeforeDamage() {
     return title;
 }
 
-TEST(SearchHits, AScrollThatFailsLeavesTheViewAsItWas) {
-    ViewerWindow view(LinesBeforeDamage());
-    ASSERT_EQ(view.Show(), kOk);
-    Attach(view, {{30, 5, 1}, {33, 1, 4}});
-    const Pixels before = view.Shown();
-    const auto toAddress = [&](size_t record, int position) {
-        return [&view, record, position](Status& error) {
+// All that a host can ask a viewer about where it stands and what it shows.
+std::string Described(ViewerWindow& view) {
+    Viewer& viewer = view.Get();
+    std::ostringstream out;
+    const auto rect = [&](const RECT& r) -> std::ostringstream& {
+        out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ") ";
+        return out;
+    };
+    RecordAddress address = 0;
+    Region region{};
+    int32_t scroll = 0;
+    ViewerGetPosition(viewer, address, region, scroll);
+    out << "position " << address << " " << static_cast<int>(region) << " " << scroll << "\n";
+    const SIZE range = ViewerGetScrollRange(viewer);
+    const SIZE extent = ViewerGetScrollExtent(viewer);
+    const SIZE content = ViewerGetContentSize(viewer);
+    out << "range " << range.cx << "x" << range.cy << ", thumbs " << ViewerGetHorzScrollPos(viewer)
+        << " " << ViewerGetVertScrollPos(viewer) << ", extent " << extent.cx << "x" << extent.cy
+        << ", content " << content.cx << "x" << content.cy << "\n";
+    Status error = kOk;
+    HotspotInfo focused;
+    const bool hasFocus = ViewerGetFocusedHotspot(viewer, focused, error);
+    out << "focus " << hasFocus << " " << error << " " << focused.target << " ";
+    rect(focused.rect) << "\n";
+    out << "objects " << ViewerInfoObjectCount(viewer, error) << " " << error << "\n";
+    for (int n = 0; n < 3; ++n) {
+        RECT hit{};
+        out << "hit " << n << " " << ViewerGetHitRect(viewer, n, hit) << " ";
+        rect(hit) << "\n";
+    }
+    RECT caret{};
+    RECT anchor{};
+    ViewerGetCaretRect(viewer, caret, anchor);
+    int32_t from = 0, fromOffset = 0, to = 0, toOffset = 0;
+    out << "selection " << ViewerGetSelection(viewer, from, fromOffset, to, toOffset) << " " << from
+        << ":" << fromOffset << " " << to << ":" << toOffset << " ";
+    rect(caret);
+    rect(anchor) << "\n";
+    for (const POINT point : {POINT{30, 8}, POINT{200, 150}}) {
+        PointInfo info;
+        HotspotInfo hotspot;
+        const bool found = ViewerInfoAtPoint(viewer, point.x, point.y, &info, &hotspot, error);
+        out << "at " << point.x << "," << point.y << ": " << found << " " << info.flags << " "
+            << info.fcAddress << ":" << info.charOffset << " " << hotspot.target << "\n";
+    }
+    return out.str();
+}
+
+TEST(SearchHits, AScrollThatFailsPutsBackAllThatAHostCanAskOrSee) {
+    using Scroll = std::function<bool(ViewerWindow&, Status&)>;
+    const auto toAddress = [](size_t record, int position) -> Scroll {
+        return [record, position](ViewerWindow& view, Status& error) {
             const TextAddress address = view.Title().Place(0).body.at(record).text + position;
             return ViewerScrollToAddress(view.Get(), address, error);
         };
     };
-    const auto toHit = [&](int n) {
-        return [&view, n](Status& error) { return ViewerScrollToHit(view.Get(), n, error); };
+    const auto toHit = [](int n) -> Scroll {
+        return [n](ViewerWindow& view, Status& error) {
+            return ViewerScrollToHit(view.Get(), n, error);
+        };
     };
-    const std::tuple<const char*, std::function<bool(Status&)>, Status> cases[] = {
+    const std::tuple<const char*, Scroll, Status> cases[] = {
         {"an address that is nowhere", toAddress(30, 5), kErrNotFound},
-        {"a hit that is nowhere", toHit(0), kErrHitNotFound},
+        {"an address that cannot be reached", toAddress(35, 1), kErrNotFound},
+        {"a hit that is nowhere", toHit(1), kErrHitNotFound},
         {"an address next to the damage", toAddress(33, 1), kErrLayoutFailed},
-        {"a hit next to the damage", toHit(1), kErrLayoutFailed},
+        {"a hit next to the damage", toHit(2), kErrLayoutFailed},
     };
     for (const auto& [what, scroll, code] : cases) {
         SCOPED_TRACE(what);
+        ViewerWindow view(LinesBeforeDamage());
+        ASSERT_EQ(view.Show(), kOk);
+        Attach(view, {{1, 1, 4}, {30, 5, 1}, {33, 1, 4}});
+        const TopicPosition selected = view.PositionOf("<3>");
+        ViewerSetSelection(view.Get(), selected.fc, selected.offset, selected.fc,
+                           selected.offset + 2);
         Status error = kOk;
-        EXPECT_FALSE(scroll(error));
+        ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+        const Pixels before = view.Repaint();
+        const std::string described = Described(view);
+        ASSERT_EQ(ViewerGetScrollRange(view.Get()).cx, 0) << "the wide line is out of view";
+
+        EXPECT_FALSE(scroll(view, error));
         EXPECT_EQ(error, code);
+        EXPECT_EQ(Described(view), described);
         EXPECT_EQ(view.Repaint(), before);
     }
 }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/lz/lz.h"
+#include "engine/lz/lz_format.h"
 #include "engine/lz/rle.h"
 #include "viewer/bitmap/metafile_check.h"
 #include "viewer/bitmap/picture.h"
@@ -13,9 +14,27 @@ constexpr int kMaxBitmapExtent = 0x7FFF;
 constexpr int kMaxPlanes = 4;
 constexpr int kMaxPaletteSize = 256;
 constexpr int64_t kMaxExpandedSize = 64 << 20;
-// No packing expands further, so a larger claim is refused before memory is spent on it.
-constexpr int64_t kMaxExpansion = 64;
 constexpr size_t kHotspotEntrySize = 15;
+
+// The most that `stored` bytes can expand to, so that a larger claim is refused before memory is
+// spent on it. An RLE pair repeats a byte up to 127 times; an LZ group is a flag byte and up to
+// eight references of two bytes each.
+int64_t MostUnpacked(PicturePacking packing, int64_t stored) {
+    constexpr int64_t kRunPair = 2;
+    constexpr int64_t kLongestRun = 0x7F;
+    constexpr int64_t kReference = 2;
+    constexpr int64_t kGroup = 1 + kReference * kLzGroupSize;
+    switch (packing) {
+        case PicturePacking::kNone: return stored;
+        case PicturePacking::kRle: return stored / kRunPair * kLongestRun;
+        case PicturePacking::kLz: {
+            const int64_t tokenBytes = std::max<int64_t>(stored % kGroup - 1, 0);
+            return stored / kGroup * kLzGroupSize * kLzMaxLength +
+                   tokenBytes / kReference * kLzMaxLength + tokenBytes % kReference;
+        }
+    }
+    return 0;
+}
 
 std::optional<ByteSpan> Slice(ByteSpan variant, int32_t offset, int32_t size) {
     ByteReader in(variant);
@@ -38,12 +57,12 @@ std::optional<size_t> Unpack(PicturePacking packing, ByteSpan stored, std::span<
 }
 
 // The first `size` bytes of the variant's bits. Packed bits that expand to fewer leave the rest
-// zero, so that a bitmap shows its missing rows blank; bits stored as they are must all be there.
+// zero, so that a bitmap shows its missing rows in the first colour of its palette; bits stored as
+// they are must all be there.
 std::optional<Bytes> ExpandBits(ByteSpan variant, const VariantHeader& header, int64_t size) {
     const auto stored = Slice(variant, header.bitsOffset, header.bitsSize);
-    if (!stored || size > std::min(kMaxExpandedSize, header.bitsSize * kMaxExpansion)) {
-        return std::nullopt;
-    }
+    const int64_t most = MostUnpacked(header.packing, header.bitsSize);
+    if (!stored || size > std::min(kMaxExpandedSize, most)) return std::nullopt;
     Bytes bits(static_cast<size_t>(size));
     const std::optional<size_t> expanded = Unpack(header.packing, *stored, bits);
     const bool whole = expanded == bits.size() || header.packing != PicturePacking::kNone;

@@ -1,6 +1,7 @@
 #include "viewer/frame/layout_engine.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "viewer/frame/layout_fc.h"
@@ -20,6 +21,14 @@ FcRecordPtr FetchRecord(const Viewer& viewer, RecordAddress address, TopicInfo& 
     FcRecordPtr record = TopicFetch(viewer.title, address, topic, fetchError);
     if (!record) error = fetchError != kOk ? fetchError : kErrNoLayout;
     return record;
+}
+
+// What moving the layout changes besides the FCs, for a const or a changeable viewer.
+template <typename AnyViewer>
+auto ScrollState(AnyViewer& viewer) {
+    return std::tie(viewer.atTop, viewer.atEnd, viewer.canScrollHorizontally,
+                    viewer.canScrollVertically, viewer.horizontal, viewer.estimate,
+                    viewer.position);
 }
 
 void CloseStaleWindows(Viewer& viewer) {
@@ -139,6 +148,32 @@ void LayoutPutBack(Viewer& viewer, POINT moved) {
     Status ignored = kOk;
     if (moved.y != 0) LayoutFill(viewer, -moved.y, ignored);
     if (moved.x != 0) FrameScroll(viewer, -moved.x, 0, ignored);
+}
+
+LayoutMark::LayoutMark(const Viewer& viewer) : state_(ScrollState(viewer)) {
+    if (viewer.fcs.empty()) return;
+    first_ = viewer.fcs.front().Address();
+    last_ = viewer.fcs.back().Address();
+    if (!viewer.focus.fc) return;
+    focusFc_ = viewer.focus.fc->Address();
+    focusFrame_ = viewer.focus.frame;
+    focusInWindow_ = viewer.focus.serial == 0;
+}
+
+void LayoutMark::Restore(Viewer& viewer) const {
+    FcPool& fcs = viewer.fcs;
+    if (first_ == kNoAddress) return;
+    while (fcs.size() > 1 && fcs.front().Address() < first_) DiscardLayoutFc(viewer, fcs.front());
+    while (fcs.size() > 1 && fcs.back().Address() > last_) DiscardLayoutFc(viewer, fcs.back());
+    ScrollState(viewer) = state_;
+
+    if (focusFc_ == kNoAddress || viewer.focus.fc) return;
+    for (LayoutFcRecord& fc : fcs) {
+        if (fc.Address() != focusFc_ || focusFrame_ >= std::ssize(fc.frames)) continue;
+        const int32_t serial = focusInWindow_ ? 0 : fc.frames[focusFrame_].hotspotSerial;
+        viewer.focus = {&fc, focusFrame_, serial};
+        return;
+    }
 }
 
 int FrameTopCut(const Viewer& viewer) { return CutAt(viewer, 0).below; }

@@ -5,9 +5,10 @@
 
 #include <windows.h>
 
-#include "engine/common/status.h"
+#include <tuple>
 
-struct Viewer;
+#include "engine/common/status.h"
+#include "viewer/records/viewer.h"
 
 enum class Axis { kHorizontal, kVertical };
 
@@ -29,6 +30,28 @@ POINT FrameScroll(Viewer& viewer, int dx, int dy, Status& error);
 
 // Undoes moves of the layout that came to `moved` in all, for a call that fails after them.
 void LayoutPutBack(Viewer& viewer, POINT moved);
+
+// What a host can ask or see of a layout, taken before work that may have to be undone. Putting
+// the layout back, by moving it back or by laying it out again at the same place, lays out anew the
+// FCs that were discarded, which loses their hotspot focus, and it keeps FCs and widths that the
+// work came across.
+class LayoutMark {
+public:
+    explicit LayoutMark(const Viewer& viewer);
+
+    // Once the layout is back in its place: the FCs beyond those marked go, and the focus and the
+    // scrolling state are as they were.
+    void Restore(Viewer& viewer) const;
+
+private:
+    RecordAddress first_ = kNoAddress;
+    RecordAddress last_ = kNoAddress;
+    RecordAddress focusFc_ = kNoAddress;  // kNoAddress without a focus
+    int focusFrame_ = 0;
+    bool focusInWindow_ = false;
+    // The ends reached, the axes that scroll, the widths seen, the estimate and the position.
+    std::tuple<bool, bool, bool, bool, HorizontalState, ScrollEstimate, ViewerPosition> state_;
+};
 
 // How much can be seen of the text line that the display's top, or its bottom, cuts; 0 for none.
 int FrameTopCut(const Viewer& viewer);

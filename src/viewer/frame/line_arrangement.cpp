@@ -8,7 +8,9 @@ void LineLayout::Arrange(LineResult result) {
     for (const TabMove& move : tabMoves_) {
         MoveFrames(FramesBetween(viewer_, move.firstFrame, move.endFrame), move.dx, 0);
     }
-    if (endsInText_ && flow_.format.justification != Justification::kLeft) CutTrailingSpaces();
+    if (lastTextFrame_ >= 0 && flow_.format.justification != Justification::kLeft) {
+        CutTrailingSpaces(viewer_.frames[lastTextFrame_]);
+    }
     const int dx = state_.shapeShift + JustificationShift();
     for (FrameRecord& frame : FramesFrom(viewer_, firstFrame_)) {
         if (frame.onLine) frame.x += dx;
@@ -17,8 +19,7 @@ void LineLayout::Arrange(LineResult result) {
 }
 
 // The frame still covers the positions of the spaces; it only stops showing them.
-void LineLayout::CutTrailingSpaces() {
-    FrameRecord& frame = viewer_.frames.back();
+void LineLayout::CutTrailingSpaces(FrameRecord& frame) {
     frame.text.count = flow_.fc.TextOf(frame).find_last_not_of(' ') + 1;
     const int width = flow_.Measure(frame.text.fontId, flow_.fc.TextOf(frame));
     state_.penX -= frame.width - width;

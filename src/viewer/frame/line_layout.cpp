@@ -93,9 +93,11 @@ void LineLayout::ReturnToCheckpoint() {
 }
 
 void LineLayout::CloseLine(LineResult result) {
-    endsInText_ = state_.run.length > 0 && !state_.closingKind;
     LayoutEndTextRun();
     ApplyPendingTab();
+    const int frames = FrameCount(viewer_);
+    const bool endsInText = frames > firstFrame_ && viewer_.frames.back().kind == FrameKind::kText;
+    lastTextFrame_ = endsInText ? frames - 1 : -1;
     if (result == LineResult::kLineBreak) AddCopyMark(FrameKind::kCopyLineBreak);
     if (result == LineResult::kParagraphEnd) AddCopyMark(FrameKind::kCopyParagraphEnd);
     if (result == LineResult::kTextEnd) AddCopyMark(FrameKind::kCopyTextEnd);

@@ -93,7 +93,7 @@ private:
 
     // Arranging the complete line: line_arrangement.cpp.
     void Arrange(LineResult result);
-    void CutTrailingSpaces();
+    void CutTrailingSpaces(FrameRecord& frame);
     int JustificationShift() const;
     int AlignOnBaseline();
     int Advance(int contentHeight, LineResult result) const;
@@ -105,7 +105,7 @@ private:
     LineState state_;
     Checkpoint checkpoint_;
     std::vector<TabMove> tabMoves_;
-    bool canBreak_ = false;  // the checkpoint lies past the line's start
-    bool endsInText_ = false;
-    bool full_ = false;  // the FC has no room for further frames
+    bool canBreak_ = false;   // the checkpoint lies past the line's start
+    int lastTextFrame_ = -1;  // the line's last frame apart from its closing marks, when it is text
+    bool full_ = false;       // the FC has no room for further frames
 };

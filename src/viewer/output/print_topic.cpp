@@ -46,6 +46,8 @@ public:
             if (!EndPage()) return kErrPrintFailed;
             LayoutFill(viewer_, -advance, error);
             error = Noted(error);
+            // A page that nothing would be drawn on is not started.
+            if (error == kOk && !AnythingLeft() && !RangeGoesOn()) return unfinished_;
         }
         return error;
     }
@@ -65,6 +67,26 @@ private:
         if (!blocked_) return error;
         unfinished_ = error;
         return kOk;
+    }
+
+    // Whether the range has records that are not laid out yet. One that cannot be read ends what
+    // can be printed, as one that cannot be laid out does, and is reported in the same way.
+    bool RangeGoesOn() {
+        const LayoutFcRecord& last = viewer_.fcs.back();
+        if (blocked_ || !RangeContinuesAfter(range_, last)) return false;
+        Status error = kOk;
+        if (FetchAdjacentInRegion(viewer_, *last.record, true, error)) return true;
+        if (error != kErrNotFound) Noted(kErrLayoutFailed);
+        return false;
+    }
+
+    // Whether something is still to be drawn below the rows printed on earlier pages.
+    bool AnythingLeft() const {
+        bool left = false;
+        ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
+            left = left || fc.y + frame.Bottom() > printedTo_;
+        });
+        return left;
     }
 
     Status LayOutStart() {
@@ -99,11 +121,8 @@ private:
         return ended;
     }
 
-    bool RestFitsPage() const {
-        const LayoutFcRecord& last = viewer_.fcs.back();
-        Status ignored = kOk;
-        bool fits = blocked_ || !RangeContinuesAfter(range_, last) ||
-                    !FetchAdjacentInRegion(viewer_, *last.record, true, ignored);
+    bool RestFitsPage() {
+        bool fits = !RangeGoesOn();
         ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
             fits = fits && fc.y + frame.Bottom() <= viewer_.DisplayHeight();
         });

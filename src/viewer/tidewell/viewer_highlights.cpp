@@ -64,9 +64,11 @@ bool ViewerScrollToHit(Viewer& viewer, int n, Status& error) {
     const LayoutScope scope(viewer, error);
     if (!scope) return false;
 
+    const LayoutMark mark(viewer);
     int sought = 0;
     const std::optional<RECT> hit = HitGetRect(viewer, n, &sought);
     if (!hit) {
+        mark.Restore(viewer);
         error = kErrHitNotFound;
         return false;
     }
@@ -74,7 +76,9 @@ bool ViewerScrollToHit(Viewer& viewer, int n, Status& error) {
     const int dx = DistanceToMiddle(hit->left, hit->right, display.left, display.right);
     const int dy = DistanceToMiddle(hit->top, hit->bottom, display.top, display.bottom);
     const POINT delta{viewer.canScrollHorizontally ? dx : 0, viewer.canScrollVertically ? dy : 0};
-    return ScrollAfterSeek(viewer, delta, sought, error);
+    if (ScrollAfterSeek(viewer, delta, sought, error)) return true;
+    mark.Restore(viewer);
+    return false;
 }
 
 int ViewerHighlightCount(const HighlightArray* highlights) {

@@ -131,13 +131,17 @@ bool ViewerScrollToAddress(Viewer& viewer, TextAddress address, Status& error) {
     const LayoutScope scope(viewer, error);
     if (!scope) return false;
 
+    const LayoutMark mark(viewer);
     int sought = 0;
     const std::optional<POINT> point = LayoutAddressToPoint(viewer, address, sought);
     if (!point) {
+        mark.Restore(viewer);
         error = kErrNotFound;
         return false;
     }
     const bool outOfView = viewer.canScrollHorizontally && point->x >= viewer.DisplayWidth();
     const POINT delta{outOfView ? -point->x : 0, viewer.canScrollVertically ? -point->y : 0};
-    return ScrollAfterSeek(viewer, delta, sought, error);
+    if (ScrollAfterSeek(viewer, delta, sought, error)) return true;
+    mark.Restore(viewer);
+    return false;
 }

@@ -50,7 +50,8 @@ int ViewerGetKerningThreshold(const Viewer& viewer) { return viewer.kerningThres
 bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
     error = CheckZoom(viewer, percent);
     if (error != kOk) return false;
-    if (!viewer.HasTopic()) {
+    // With nothing laid out, the next layout takes the zoom.
+    if (!viewer.laidOut) {
         viewer.zoom = percent;
         FontCacheFlush(viewer);
         return true;
@@ -58,6 +59,7 @@ bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
 
     const LayoutScope scope(viewer, error);
     if (!scope) return false;
+    const LayoutMark mark(viewer);
     const int previous = std::exchange(viewer.zoom, percent);
     FontCacheFlush(viewer);
     InvalidateRect(viewer.window, nullptr, TRUE);
@@ -66,7 +68,7 @@ bool ViewerSetZoom(Viewer& viewer, int percent, Status& error) {
     viewer.zoom = previous;
     FontCacheFlush(viewer);
     Status ignored = kOk;
-    LayoutTopic(viewer, true, ignored);
+    if (LayoutTopic(viewer, true, ignored)) mark.Restore(viewer);
     return false;
 }
 

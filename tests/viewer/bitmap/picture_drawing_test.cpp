@@ -146,10 +146,11 @@ TEST(PictureDrawing, MissingAndDamagedPicturesShowTheErrorBox) {
     EXPECT_EQ(SizeOf(texts.at(0)).cx, SizeOf(texts.at(1)).cx);
 }
 
-// Rows are stored from the bottom up, so the rows that the data lacks are the top ones.
-TEST(PictureDrawing, PackedBitsThatEndEarlyDrawTheMissingRowsBlank) {
+// Rows are stored from the bottom up, so the rows that the data lacks are the top ones. They are
+// zeros, and so they show the first colour of the palette.
+TEST(PictureDrawing, PackedBitsThatEndEarlyDrawTheMissingRowsInTheFirstColour) {
     const auto lowerHalf = [](PicturePacking packing) {
-        Variant red = Dib(10, 6, {0xFFFFFF, 0xFF0000}, Bytes(10 * 6, 1));
+        Variant red = Dib(10, 6, {0x0000FF, 0xFF0000}, Bytes(10 * 6, 1));
         red.picture.bits.resize(red.picture.bits.size() / 2);
         return red.Packed(packing);
     };
@@ -171,7 +172,7 @@ TEST(PictureDrawing, PackedBitsThatEndEarlyDrawTheMissingRowsBlank) {
         for (int row = 0; row < 6; ++row) {
             int expected = 0;
             for (int x = rect.left; x < rect.right; ++x)
-                expected += pixels.At({x, rect.top + row}) == (row < 3 ? kWhite : kRed);
+                expected += pixels.At({x, rect.top + row}) == (row < 3 ? kBlue : kRed);
             EXPECT_EQ(expected, 10) << "row " << row;
         }
     }

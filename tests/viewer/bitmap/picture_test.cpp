@@ -92,6 +92,40 @@ TEST(Picture, PackedBitsThatEndEarlyLeaveTheRowsAfterThemBlank) {
     EXPECT_FALSE(BitmapExpand(unpacked));
 }
 
+// Of every 2 stored bytes RLE makes at most 127, and of every 17 LZ makes at most 144 (a flag byte
+// and 8 references of 18 bytes each). A bitmap that claims more is refused.
+TEST(Picture, PackedBitsMayClaimOnlyWhatTheirPackingCanMake) {
+    const auto claiming = [](PicturePacking packing, int rows) {
+        Bytes variant = kBitmap;  // 7 stored bytes, and rows of 4 bytes
+        variant[1] = static_cast<uint8_t>(packing);
+        variant[12] = static_cast<uint8_t>(rows << 1);
+        variant[13] = static_cast<uint8_t>(rows >> 7);
+        return variant;
+    };
+    const std::tuple<PicturePacking, int, bool> claims[] = {
+        {PicturePacking::kRle, 95, true},  // 3 runs make 381 bytes at most
+        {PicturePacking::kRle, 96, false},
+        {PicturePacking::kLz, 13, true},  // 3 references make 54 bytes at most
+        {PicturePacking::kLz, 14, false},
+    };
+    for (const auto& [packing, rows, drawn] : claims) {
+        const auto picture = BitmapExpand(claiming(packing, rows));
+        EXPECT_EQ(picture.has_value(), drawn) << static_cast<int>(packing) << ", " << rows;
+        if (picture) {
+            EXPECT_EQ(picture->bits.size(), 4u * rows);
+        }
+    }
+
+    // Bits that repeat as far as the packing reaches still come out whole.
+    for (const PicturePacking packing : {PicturePacking::kRle, PicturePacking::kLz}) {
+        Variant same = Dib(4, 1000, std::vector<uint32_t>(256, 0xFF0000), Bytes(4000, 1));
+        const Bytes container = EncodePicture({same.Packed(packing)});
+        const auto picture = BitmapExpand(BitmapChooseVariant(container, {}).value());
+        ASSERT_TRUE(picture) << static_cast<int>(packing);
+        EXPECT_EQ(picture->bits, Bytes(4000, 1));
+    }
+}
+
 TEST(Picture, CutsOffARunThatIsLongerThanTheBitmap) {
     Bytes variant = kBitmap;
     variant[38] = 127;

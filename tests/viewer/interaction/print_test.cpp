@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <span>
+#include <sstream>
+#include <string>
 
 #include "support/viewer_window.h"
+#include "titlebuilder/picture.h"
 #include "viewer/tidewell/selection.h"
 #include "viewer/tidewell/viewer_print.h"
 #include "viewer/tidewell/viewer_settings.h"
@@ -45,9 +49,9 @@ public:
         return error;
     }
 
-    // Ends the last page, which is the caller's task.
+    // Ends the last page, which is the caller's task, when one was started.
     std::vector<Page> Finish() {
-        EndPage();
+        if (open_) EndPage();
         return pages_;
     }
 
@@ -60,10 +64,13 @@ private:
         Paper& paper = *reinterpret_cast<Paper*>(data);
         if (!start) paper.EndPage();
         std::ranges::fill(paper.pixels_, 0xFFFFFF);
+        paper.open_ = start && paper.sheetsLeft > 0;
         return !start || paper.sheetsLeft-- > 0;
     }
 
     void EndPage() {
+        EXPECT_TRUE(open_) << "a page that was not started is ended";
+        open_ = false;
         GdiFlush();
         Page& page = pages_.emplace_back();
         for (LONG i = 0; i < std::ssize(pixels_); ++i) {
@@ -80,6 +87,7 @@ private:
     GdiPtr<HDC> dc_{CreateCompatibleDC(nullptr)};
     std::span<uint32_t> pixels_;
     std::vector<Page> pages_;
+    bool open_ = false;
 };
 
 // A paragraph of `count` lines, numbered from `first`.
@@ -148,6 +156,95 @@ TEST(Print, ATopicIsPrintedUpToARecordThatCannotBeLaidOutAndThatIsReported) {
             for (const auto& [line, ink] : page) ++timesPrinted[line];
         EXPECT_EQ(std::ssize(timesPrinted), lines);
         for (int line = 0; line < lines; ++line) EXPECT_EQ(timesPrinted[line], 1) << line;
+    }
+}
+
+enum class Damage { kCutObject, kTextOffset };
+
+// Line n is a picture in red n + 1 that inks every row of it, so that every page must show some.
+// The record of line `damaged` is broken: cut short, so that it cannot be laid out, or with the
+// text offset of its header at 0, so that it cannot even be read.
+TitleBuilder LinesAroundDamage(int lines, int damaged, Damage damage) {
+    TitleBuilder title;
+    Topic& topic = title.AddTopic("T");
+    for (int line = 0; line < lines; ++line) {
+        Object object = Paragraph().Inline(InlinePicture({SolidDib(20, 24, (line + 1) << 16)}));
+        if (line == damaged && damage == Damage::kCutObject) {
+            object = Paragraph("damaged");
+            object.data.pop_back();
+        }
+        topic.Add(object);
+    }
+    return title;
+}
+
+TitleDamage ZeroTextOffset(size_t record) {
+    return [record](Bytes& file, const std::vector<TopicPlace>& places) {
+        const TopicPlace& topic = places.at(0);
+        ByteWriter links;
+        links.I32(record == 0 ? topic.header.record : topic.body.at(record - 1).record);
+        links.I32(record + 1 < topic.body.size() ? topic.body[record + 1].record : kNoAddress);
+        const auto found = std::ranges::search(file, links.View());
+        ASSERT_FALSE(found.empty()) << "no record header links " << record;
+        const auto textOffset = found.end();
+        const std::span rest(textOffset, file.end());
+        ASSERT_TRUE(std::ranges::search(rest, links.View()).empty()) << "links of two records";
+        std::fill_n(textOffset, 4, 0);
+    };
+}
+
+// What is wrong with pages printed from a topic whose lines before the damage look like `whole`.
+std::string Faults(const std::vector<Page>& pages, Status code, const Page& whole) {
+    std::ostringstream faults;
+    if (code != kErrLayoutFailed) faults << " code " << code;
+    std::map<int, int> inked;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        if (pages[page].empty()) faults << " page " << page << " of " << pages.size() << " blank";
+        for (const auto& [line, ink] : pages[page]) inked[line] += ink.pixels;
+    }
+    for (const auto& [line, ink] : whole)
+        if (inked[line] != ink.pixels) faults << " line " << line << " has " << inked[line];
+    if (inked.size() != whole.size()) faults << " lines after the damage are printed";
+    return faults.str();
+}
+
+// Whatever the page height and wherever the damage, the lines before it are printed whole, every
+// page that is started gets ink, and the damage is reported.
+TEST(Print, EveryPageHasInkAndDamageIsReportedAtEveryPageHeight) {
+    constexpr int kLines = 8;
+    constexpr int kLineHeight = 24;
+    for (const Damage damage : {Damage::kCutObject, Damage::kTextOffset}) {
+        for (int damaged = 0; damaged < kLines; ++damaged) {
+            SCOPED_TRACE(testing::Message() << (damage == Damage::kCutObject ? "cut" : "unreadable")
+                                            << " line " << damaged);
+            const TitleBuilder title = LinesAroundDamage(kLines, damaged, damage);
+            const bool readable = damage == Damage::kCutObject;
+            ViewerWindow view(title, {400, 300},
+                              readable ? TitleDamage{} : ZeroTextOffset(damaged));
+            const Status shown = view.Show();
+            if (damaged == 0) {
+                Paper paper({40, 100});
+                EXPECT_NE(paper.Print(view), kOk);
+                EXPECT_TRUE(paper.Finish().empty());
+                continue;
+            }
+            EXPECT_EQ(shown, kErrLayoutFailed);
+            Paper endless({40, 1000});
+            ASSERT_EQ(endless.Print(view), kErrLayoutFailed);
+            const Page whole = endless.Finish().at(0);
+            ASSERT_EQ(std::ssize(whole), damaged);
+            for (int line = 1; line < damaged; ++line)
+                ASSERT_EQ(whole.at(line).first.y - whole.at(line - 1).first.y, kLineHeight);
+
+            std::ostringstream faults;
+            for (int height = 1; height <= (kLines + 1) * kLineHeight; ++height) {
+                Paper paper({40, height});
+                const Status code = paper.Print(view);
+                const std::string found = Faults(paper.Finish(), code, whole);
+                if (!found.empty()) faults << "\n  pages of " << height << ":" << found;
+            }
+            EXPECT_EQ(faults.str(), "");
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/fts/search/highlight_array.h"
 #include "viewer/layout/layout_view.h"
+#include "viewer/tidewell/hotspots.h"
 #include "viewer/tidewell/viewer_highlights.h"
 #include "viewer/tidewell/viewer_layout.h"
 #include "viewer/tidewell/viewer_navigation.h"
@@ -161,15 +162,50 @@ TEST_F(Lifecycle, AZoomThatCannotBeAppliedChangesNothing) {
     }
 }
 
-// At 500% each word takes a line of its own, and more lines than a record may have frames.
-TEST(Zoom, ThatCannotBeLaidOutIsNotKept) {
-    LayoutView view(TitleOf({Paragraph(Repeated("abcdefgh ", 1000))}));
-    ASSERT_EQ(view.Show(), kOk);
-    const Pixels before = view.Shown();
+// A host sets its zoom before it shows anything, and the topic that it shows next is laid out with
+// it, however far the host has got.
+TEST(Zoom, SetBeforeATopicIsShownIsKeptForIt) {
+    LayoutView zoomedLater(NumberedLines(3));
     Status error = kOk;
+    ASSERT_EQ(zoomedLater.Show(), kOk);
+    ASSERT_TRUE(ViewerSetZoom(zoomedLater.Get(), 150, error));
+    const RECT expected = zoomedLater.RectOf("Line 2");
+
+    for (const bool hasWindow : {false, true}) {
+        for (const bool jumped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "window " << hasWindow << ", jumped " << jumped);
+            LayoutView view(NumberedLines(3));
+            if (!hasWindow) ViewerSetWindow(view.Get(), nullptr, error);
+            if (jumped) {
+                ASSERT_TRUE(ViewerJumpToAddress(view.Get(), view.Title().Place(0).header.record,
+                                                Region::kScrolling, 0, error));
+            }
+            EXPECT_TRUE(ViewerSetZoom(view.Get(), 150, error));
+            EXPECT_EQ(error, kOk);
+            EXPECT_EQ(ViewerGetZoom(view.Get()), 150);
+            ViewerSetWindow(view.Get(), view.Handle(), error);
+            ASSERT_EQ(view.Show(), kOk);
+            EXPECT_EQ(view.RectOf("Line 2"), expected);
+        }
+    }
+}
+
+// At 500% each word takes a line of its own, and more lines than a record may have frames. The
+// hotspot keeps its focus.
+TEST(Zoom, ThatCannotBeLaidOutIsNotKept) {
+    Paragraph paragraph("See ");
+    paragraph.BeginHotspot(HotspotCommand::kJump, 7).Text("this").EndHotspot();
+    LayoutView view(TitleOf({paragraph.Text(Repeated(" abcdefgh", 1000))}));
+    ASSERT_EQ(view.Show(), kOk);
+    Status error = kOk;
+    ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+    const Pixels before = view.Repaint();
     EXPECT_FALSE(ViewerSetZoom(view.Get(), 500, error));
     EXPECT_EQ(error, kErrOutOfMemory);
     EXPECT_EQ(ViewerGetZoom(view.Get()), 100);
+    HotspotInfo focused;
+    EXPECT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+    EXPECT_EQ(focused.target, 7);
     EXPECT_EQ(view.Repaint(), before);
 }
 

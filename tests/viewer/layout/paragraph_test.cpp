@@ -82,6 +82,30 @@ TEST(Paragraph, IndentsAndJustificationPlaceTheLines) {
     EXPECT_NEAR(lines.back().rect.left, 300 - lines.back().rect.right, 1);
 }
 
+// The blanks at the end of a right or centred line would take the place of text.
+TEST(Paragraph, RightAndCentredLinesLeaveOutTheirTrailingSpaces) {
+    const std::tuple<Paragraph, Justification, Texts> cases[] = {
+        {Paragraph("word "), Justification::kRight, {"word"}},
+        {Paragraph("word   "), Justification::kCenter, {"word"}},
+        {Paragraph("two  \nlines "), Justification::kRight, {"two", "lines"}},
+        {Paragraph("kept "), Justification::kLeft, {"kept "}},
+    };
+    for (auto [paragraph, justification, texts] : cases) {
+        SCOPED_TRACE(texts.front());
+        LayoutView view(TitleOf({paragraph.Justify(justification)}));
+        ASSERT_EQ(view.ShowAtWidth(300), kOk);
+        EXPECT_EQ(view.LineTexts(), texts);
+        for (const std::string& text : texts) {
+            const RECT ink = view.RectOf(text.substr(0, text.find(' ')));
+            if (justification == Justification::kRight) {
+                EXPECT_EQ(ink.right, 300) << text;
+            } else if (justification == Justification::kCenter) {
+                EXPECT_NEAR(ink.left, 300 - ink.right, 1) << text;
+            }
+        }
+    }
+}
+
 TEST(Paragraph, FontsAndPicturesShareABaseline) {
     TitleBuilder title;
     const FontId large = title.AddFont({.points = 24});
