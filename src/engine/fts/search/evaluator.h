@@ -14,3 +14,7 @@ Status FtsEvaluate(FtsIndex& index, const QueryTree& tree, bool weighted, HitSet
 
 // Combines the results of the two operands of `node`, an AND, OR, NOT, phrase or NEAR.
 HitSet FtsCombine(const QueryNode& node, HitSet first, const HitSet& second, uint16_t nearDistance);
+
+// The same, leaving `first` as it is, for the set of another operand.
+HitSet FtsCombineKept(const QueryNode& node, const HitSet& first, const HitSet& second,
+                      uint16_t nearDistance);
