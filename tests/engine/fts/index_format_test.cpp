@@ -208,9 +208,13 @@ TEST(IndexFormat, AStopFromTheHostEndsEveryKindOfChainThere) {
             ReadWatch watch;
             TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
             watch = {.failAt = stop, .once = true};
-            EXPECT_TRUE(index.Search(query)) << query << " stopped at read " << stop;
+            const HitListPtr list = index.Search(query);
+            ASSERT_TRUE(list) << query << " stopped at read " << stop;
             EXPECT_EQ(index.error.code, kFtsInterrupted) << query << " stopped at read " << stop;
             EXPECT_EQ(watch.reads, stop) << query << " stopped at read " << stop;
+            if (stop == 1) {
+                EXPECT_EQ(TopicsOf(list.get()), TopicNumbers{}) << query;
+            }
         }
     }
 }
