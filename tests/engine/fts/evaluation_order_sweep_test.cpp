@@ -53,10 +53,9 @@ bool IsPlainWord(const QueryNode& node) {
     return node.IsTerm() && node.term.match == MatchKind::kPlain;
 }
 
-// How the search read a query before it started chains from their rarest word: from the left,
-// each second operand of all but an OR only in the topics found so far, the rarer of two words
-// first, and nothing more once no topic is left. What this finishes within a limit, the search
-// must finish too.
+// The plainest reading that keeps to a limit of occurrences: from the left, each second operand of
+// all but an OR only in the topics found so far, the rarer of two words first, and nothing more
+// once no topic is left. What this finishes within a limit, the search must finish too.
 class FromTheLeftWithin {
 public:
     FromTheLeftWithin(FtsIndex& index, const QueryTree& tree, bool weighted)

@@ -292,10 +292,10 @@ private:
         return kOk;
     }
 
-    // As chains were read before they started from their rarest operand, so that one stops at the
-    // limit of occurrences only where that reading would: from the left, each operand only in the
-    // topics found so far, the rarer of two leading words first, and nothing more once no topic is
-    // left.
+    // From the left, each operand only in the topics found so far, the rarer of two leading words
+    // first, and nothing more once no topic is left. A chain that reaches the limit of occurrences
+    // while it is read from its rarest operand is read again this way, so that every chain that
+    // fits the limit read this way finishes.
     Status EvaluateFromLeft(const Chain& chain, const HitSet* within, size_t room, HitSet& result) {
         result = {};
         size_t next = 0;  // the first operator still to apply
