@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -260,6 +261,53 @@ void PrintPeakMemory(const std::string& path, const std::vector<Queries>& usual,
     PrintRow("the highest of these", highest, "MB");
 }
 
+// Chains of many operands from a few common words, and a phrase of broad wildcards: what a user
+// who pastes text or repeats a word gets. Phrases must match alike in both engines; FTS5's NEAR of
+// many phrases asks something else than our chain, in which each operand is near the one before,
+// and FTS5 has no wildcard at the start of a word, so those rows only show its time, or ours alone.
+struct LongChain {
+    std::string name;
+    std::string ours;
+    std::string theirs;  // empty when FTS5 cannot be asked the same
+    bool sameResult = true;
+};
+
+std::vector<LongChain> LongChains() {
+    std::mt19937 random(3);
+    std::vector<LongChain> chains;
+    for (const Words& common : {Words{"of", "the"}, Words{"of", "the", "a"}}) {
+        for (const size_t length : {20, 100, 300}) {
+            std::string words;
+            for (size_t i = 0; i < length; ++i) words += ' ' + common[random() % common.size()];
+            words.erase(0, 1);
+            std::string chain = words;
+            for (size_t at = 0; (at = chain.find(' ', at)) != std::string::npos; at += 6)
+                chain.replace(at, 1, " NEAR ");
+            const std::string size =
+                std::to_string(length) + " of " + std::to_string(common.size()) + " words";
+            chains.push_back({"phrase of " + size, '"' + words + '"', '"' + words + '"'});
+            chains.push_back({"NEAR chain of " + size, chain, "NEAR(" + words + ", 8)", false});
+        }
+    }
+    chains.push_back({"phrase of four *e*", "\"*e* *e* *e* *e*\"", ""});
+    return chains;
+}
+
+void PrintLongChains(const std::string& path, OurIndex& ours, Fts5Index& theirs) {
+    for (const LongChain& chain : LongChains()) {
+        const TopicNumbers found = ours.Match(chain.ours);
+        if (chain.sameResult && !chain.theirs.empty())
+            Require(found == theirs.Match(chain.theirs), "both find the same for " + chain.name);
+        std::vector<std::function<void()>> pieces = {[&] { ours.Match(chain.ours); }};
+        if (!chain.theirs.empty()) pieces.emplace_back([&] { theirs.Match(chain.theirs); });
+        const std::vector<double> times = MedianMilliseconds(pieces, 3);
+        PrintRow(chain.name + ": ours", times[0], "ms");
+        PrintRow(chain.name + ": our peak memory", PeakMegabytesAboveIdle(path, {chain.ours}),
+                 "MB");
+        if (times.size() > 1) PrintRow(chain.name + ": FTS5", times[1], "ms");
+    }
+}
+
 // Our time over theirs.
 double CompareKind(const Queries& queries, OurIndex& ours, Fts5Index& theirs) {
     for (size_t i = 0; i < kQueriesPerKind; ++i)
@@ -302,6 +350,8 @@ void Run() {
              "MB");
     PrintRow("index size, FTS5", std::filesystem::file_size(folder.File("theirs.db")) / kMegabyte,
              "MB");
+
+    PrintLongChains(folder.File("ours.t14"), ours, theirs);
 
     const double without = Compare(usual, ours, theirs);
     PrintRow("geometric mean without stop words", without, "");

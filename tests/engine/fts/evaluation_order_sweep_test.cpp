@@ -1,9 +1,13 @@
 // A chain of operators is read from its rarest word, and only where the other words can still
-// matter. It must find exactly what reading every operand in full, from left to right, finds.
+// matter. It must find exactly what reading every operand in full, from left to right, finds, and
+// finish within a limit of occurrences wherever reading from the left finishes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/adt/group.h"
@@ -39,6 +43,75 @@ private:
     FtsIndex& index_;
     const QueryTree& tree_;
     const LookupScope scope_;
+};
+
+size_t RoomLeft(size_t room, const HitSet& held) {
+    return room - std::min(room, held.occurrences.size());
+}
+
+bool IsPlainWord(const QueryNode& node) {
+    return node.IsTerm() && node.term.match == MatchKind::kPlain;
+}
+
+// The plainest reading that keeps to a limit of occurrences: from the left, each second operand of
+// all but an OR only in the topics found so far, the rarer of two words first, and nothing more
+// once no topic is left. What this finishes within a limit, the search must finish too.
+class FromTheLeftWithin {
+public:
+    FromTheLeftWithin(FtsIndex& index, const QueryTree& tree, bool weighted)
+        : index_(index), tree_(tree), weighted_(weighted) {}
+
+    Status Evaluate(const QueryNode& node, size_t room, HitSet& result) {
+        if (node.IsEmpty()) return kOk;
+        if (node.IsTerm()) return FtsLookupWord(index_, node.term, Scope(nullptr, room), result);
+        if (node.op != OpCode::kOr && node.op != OpCode::kNot && IsPlainWord(*node.first) &&
+            IsPlainWord(*node.second))
+            return RarerFirst(node, room, result);
+        if (const Status status = Evaluate(*node.first, room, result)) return status;
+        if (result.topics.empty() && node.op != OpCode::kOr) return kOk;
+        return Apply(node, RoomLeft(room, result), result);
+    }
+
+private:
+    LookupScope Scope(const HitSet* within, size_t room) const {
+        return {.filter = tree_.filter,
+                .within = within,
+                .occurrenceLimit = room,
+                .weighted = weighted_};
+    }
+
+    Status RarerFirst(const QueryNode& node, size_t room, HitSet& result) {
+        auto rarer = std::make_unique<WordLookup>(index_, node.first->term);
+        if (rarer->TopicCount() == 0) return rarer->Read(Scope(nullptr, room), result);
+        auto commoner = std::make_unique<WordLookup>(index_, node.second->term);
+        const bool swapped = commoner->TopicCount() < rarer->TopicCount();
+        if (swapped) std::swap(rarer, commoner);
+        if (const Status status = rarer->Read(Scope(nullptr, room), result)) return status;
+        HitSet second;
+        const Status status = commoner->Read(Scope(&result, RoomLeft(room, result)), second);
+        if (status != kOk) return status;
+        if (swapped) std::swap(result, second);
+        result = FtsCombine(node, std::move(result), second, tree_.nearDistance);
+        return kOk;
+    }
+
+    Status Apply(const QueryNode& node, size_t room, HitSet& result) {
+        HitSet second;
+        Status status = kOk;
+        if (node.second->IsTerm()) {
+            const HitSet* within = node.op == OpCode::kOr ? nullptr : &result;
+            status = FtsLookupWord(index_, node.second->term, Scope(within, room), second);
+        } else {
+            status = Evaluate(*node.second, room, second);
+        }
+        if (status != kOk) return status;
+        result = FtsCombine(node, std::move(result), second, tree_.nearDistance);
+        return kOk;
+    }
+
+    FtsIndex& index_;
+    const QueryTree& tree_;
+    const bool weighted_;
 };
 
 // Each occurrence of each topic in order, with its topic and all that it carries.
@@ -125,6 +198,28 @@ TEST(EvaluationOrder, FindsWhatReadingEveryOperandFindsInEveryRespect) {
             const HitSet plain =
                 LeftToRight(*index.index, *tree, options.weighted).Evaluate(*tree->root);
             ASSERT_EQ(Flatten(fast), Flatten(plain));
+
+            // Limits from a few occurrences to thousands.
+            for (int round = 0; round < 4; ++round) {
+                const size_t limit = 1 + corpus.Below(8u << corpus.Below(11));
+                SCOPED_TRACE(limit);
+                tree->occurrenceLimit = limit;
+                HitSet before;
+                const Status finished = FromTheLeftWithin(*index.index, *tree, options.weighted)
+                                            .Evaluate(*tree->root, limit, before);
+                ASSERT_TRUE(finished == kOk || finished == kFtsOccurrenceLimit) << finished;
+                HitSet ours;
+                const Status status = FtsEvaluate(*index.index, *tree, options.weighted, ours);
+                ASSERT_TRUE(status == kOk || status == kFtsInterrupted) << status;
+                if (finished == kOk) {
+                    ASSERT_EQ(Flatten(before), Flatten(plain));
+                    ASSERT_EQ(status, kOk) << "reading from the left finishes";
+                }
+                if (status == kOk) {
+                    ASSERT_EQ(Flatten(ours), Flatten(plain));
+                }
+            }
+            tree->occurrenceLimit = QueryTree().occurrenceLimit;
 
             const auto topics = static_cast<uint32_t>(corpus.Documents().size());
             const GroupPtr group = GroupNew(topics, nullptr);

@@ -83,16 +83,19 @@ Bytes RootLeafToItsLastByte(uint16_t version) {
     return file;
 }
 
-// Counts the reads, and from `failAt` on refuses them.
+// Counts the reads, and from `failAt` on refuses them, or only at `failAt`.
 struct ReadWatch {
     static Status Ask(uintptr_t data, ErrorRecord*) {
         auto& watch = *reinterpret_cast<ReadWatch*>(data);
-        return ++watch.reads >= watch.failAt ? watch.code : kOk;
+        ++watch.reads;
+        const bool refused = watch.once ? watch.reads == watch.failAt : watch.reads >= watch.failAt;
+        return refused ? watch.code : kOk;
     }
 
     int reads = 0;
     int failAt = INT32_MAX;
     Status code = kFtsInterrupted;
+    bool once = false;
 };
 
 TEST(IndexFormat, OneLeafIsSearchedWithoutFurtherReads) {
@@ -184,6 +187,38 @@ TEST(IndexFormat, TheAbortCallbackEndsASearchWithOrWithoutItsResult) {
     EXPECT_EQ(index.error.code, kOk);
 }
 
+// A host that stops a search once, at any of its reads, ends it there: it is asked nothing more,
+// and the search gives what it has with 2008, whatever kind of chain it was reading.
+TEST(IndexFormat, AStopFromTheHostEndsEveryKindOfChainThere) {
+    const Bytes file =
+        IndexOfTexts({"cat dog", "cat", "dog fish", "cat dog fish", "ant bee", "elk emu"},
+                     {.maxEntriesPerNode = 2});
+    for (const char* query : {"cat AND dog", "cat NOT fish", "\"cat dog\"", "cat NEAR dog",
+                              "dog AND cat NOT fish", "fish NEAR \"cat dog\" AND dog"}) {
+        int reads = 0;  // of the whole search
+        {
+            ReadWatch watch;
+            TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+            watch = {};
+            index.Topics(query);
+            reads = watch.reads;
+        }
+        ASSERT_GT(reads, 1) << query;
+        for (int stop = 1; stop <= reads; ++stop) {
+            ReadWatch watch;
+            TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+            watch = {.failAt = stop, .once = true};
+            const HitListPtr list = index.Search(query);
+            ASSERT_TRUE(list) << query << " stopped at read " << stop;
+            EXPECT_EQ(index.error.code, kFtsInterrupted) << query << " stopped at read " << stop;
+            EXPECT_EQ(watch.reads, stop) << query << " stopped at read " << stop;
+            if (stop == 1) {
+                EXPECT_EQ(TopicsOf(list.get()), TopicNumbers{}) << query;
+            }
+        }
+    }
+}
+
 // A leaf that an open index has read before comes from memory, but the host is still asked.
 TEST(IndexFormat, TheAbortCallbackStopsASearchThroughLeavesReadBefore) {
     ReadWatch watch;
@@ -253,6 +288,9 @@ TEST(IndexFormat, AChainOfOperatorsStartsFromItsRarestWord) {
     for (const char* query :
          {"the AND end AND thy", "\"the end\" NEAR thy", "the NOT thee AND thy"})
         EXPECT_LT(readsOf(query, 1) * 4, wholeWord) << query;
+    // A word that a chain needs again and again is read once.
+    for (const char* query : {"\"the the the the\"", "the NEAR the NEAR the NEAR the"})
+        EXPECT_LT(readsOf(query, 12'000), wholeWord * 3 / 2) << query;
 }
 
 // Codes of every length: within one 64-bit load, just beyond it, and far beyond it.

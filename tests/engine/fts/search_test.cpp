@@ -136,6 +136,22 @@ TEST(Search, StopsWithWhatItHasWhenThereAreTooManyOccurrences) {
     EXPECT_EQ(index.error.code, kFtsInterrupted);
 }
 
+// Reading the chain from the left, the rare "e" first and then "a" only in its topic, fits in the
+// limit, so the search must finish too, though "a" stands twice and is common.
+TEST(Search, AChainThatFitsTheLimitFromTheLeftFinishes) {
+    IndexWriter writer;
+    writer.AddText(0, "e a a a a a a a a a a a a");
+    for (int32_t topic = 1; topic <= 20; ++topic) writer.AddText(topic, "a a a a a");
+    TestIndex index(writer.Build());
+    index.request.text = "a NEAR e NEAR a";
+    const auto tree = FtsParseQuery(index.request, nullptr);
+    tree->occurrenceLimit = 22;
+    const HitListPtr list = FtsSearch(*index.index, *tree, TestIndex::kPlainSearch, nullptr);
+    EXPECT_EQ(index.error.code, kOk);
+    ASSERT_EQ(TopicsOf(list.get()), TopicNumbers{0});
+    EXPECT_EQ(OccurrencesOf(list.get(), 0).size(), 9u);
+}
+
 // The NOT's word is read first, and nothing else is read in its topics, so the occurrences that
 // it would remove do not count toward the limit.
 TEST(Search, AWordThatANotRemovesLeavesTheLimitToWhatIsLeft) {

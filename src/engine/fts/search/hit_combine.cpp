@@ -35,16 +35,19 @@ HitSet RoomForBoth(const HitSet& first, const HitSet& second) {
 }
 
 // Calls visit(a topic's occurrences in first, those in second, the result's list) for each topic
-// that is in both sets. The result has the topics for which `visit` appends to the list.
+// that is in both sets. The result has the topics for which `visit` appends to the list. The set
+// with fewer topics is walked and the other searched, so that a few topics pay little for many.
 template <typename Visit>
 HitSet CombineCommon(const HitSet& first, const HitSet& second, Visit visit) {
     HitSet result = RoomForBoth(first, second);
-    TopicCursor cursor(first);
-    for (const HitTopic& topic : second.topics) {
+    const bool walkFirst = first.topics.size() < second.topics.size();
+    TopicCursor cursor(walkFirst ? second : first);
+    for (const HitTopic& topic : (walkFirst ? first : second).topics) {
         const HitTopic* common = cursor.Find(topic.number);
         if (!common) continue;
         const size_t start = result.occurrences.size();
-        visit(first.OccurrencesOf(*common), second.OccurrencesOf(topic), result.occurrences);
+        visit(first.OccurrencesOf(walkFirst ? topic : *common),
+              second.OccurrencesOf(walkFirst ? *common : topic), result.occurrences);
         result.CloseTopic(topic.number, start);
     }
     return result;

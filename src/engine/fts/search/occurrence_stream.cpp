@@ -53,7 +53,7 @@ public:
         return static_cast<uint16_t>(topicWeight_ * termWeight / UINT16_MAX / count_);
     }
 
-    // Fails with 2008 rather than append more than `limit`.
+    // Fails with kFtsOccurrenceLimit rather than append more than `limit`.
     void ReadOccurrences(uint16_t weight, size_t limit, std::vector<Occurrence>& out) {
         // Without positions the occurrences cannot be told apart, and count as one.
         const uint64_t distinct = hasWords_ || hasOffsets_ ? count_ : 1;
@@ -67,7 +67,7 @@ public:
             occurrence.weight = weight;
             occurrence.length = length_;
         });
-        if (distinct > limit) return in_.Fail(kFtsInterrupted);
+        if (distinct > limit) return in_.Fail(kFtsOccurrenceLimit);
         if ((word | offset) > UINT32_MAX) return in_.Fail(kFtsInconsistent);
         SkipLengths(count_ - distinct);
     }

@@ -5,15 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/common/fts_status.h"
 #include "engine/fts/search/hit_set.h"
 #include "engine/fts/search/leaf_reader.h"
+
+// A lookup that would hold more occurrences than its scope allows stops with this. A search
+// reports it as 2008, as it does a stop by the host, but only the limit may send a chain to be
+// read again in another order: a stop by the host ends the whole search at once.
+inline constexpr Status kFtsOccurrenceLimit = -kFtsInterrupted;
 
 // Which occurrences a lookup keeps, and how.
 struct LookupScope {
     const Group* filter = nullptr;    // when given, only those in its topics
     const HitSet* within = nullptr;   // likewise
     const HitSet* outside = nullptr;  // when given, only those in other topics
-    size_t occurrenceLimit = 0;       // with more, the lookup stops with 2008
+    size_t occurrenceLimit = 0;       // with more, the lookup stops with kFtsOccurrenceLimit
     bool weighted = false;
     bool topicsOnly = false;  // which topics hold the word, and none of its occurrences
 };

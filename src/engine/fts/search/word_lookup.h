@@ -19,10 +19,13 @@ public:
     // Of that entry; 0 when there is none, or the way to it failed.
     uint64_t TopicCount() const { return entry_ ? entry_->topicCount : 0; }
 
-    // True when the index holds no entry for the term, as far as could be read without failing.
-    bool MatchesNothing() const {
-        return !entry_ && descent_ == kOk && (!leaves_ || leaves_->Ok());
+    // The code of a read that failed on the way to the first match, if one did.
+    Status Failure() const {
+        return descent_ != kOk ? descent_ : leaves_ ? leaves_->GetStatus() : kOk;
     }
+
+    // True when the index holds no entry for the term, as far as could be read without failing.
+    bool MatchesNothing() const { return !entry_ && Failure() == kOk; }
 
     // Fills `found`, which must be empty. After a failure it holds the topics read until then.
     // To be called once.
