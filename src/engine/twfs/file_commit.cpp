@@ -4,6 +4,8 @@
 // of its own, is entered in the directory, and only once no directory on disk names its old block
 // is that freed. The directory itself moves in the same way, so a failure at any step, or a crash,
 // leaves a whole copy of the old files or of the new.
+#include <utility>
+
 #include "engine/twfs/file_sys.h"
 #include "engine/twfs/free_list.h"
 #include "engine/twfs/store_state.h"
@@ -65,6 +67,13 @@ Status Publish(FileSys& store, const Incoming& file) {
     return kOk;
 }
 
+// Keeps the directory's old block, which the disk no longer names, for the directory's next move.
+void RetireDirectoryBlock(FileSys& store, int32_t offset) {
+    const FsErrorKeeper keeper;
+    if (store.formerDirectory) store.unreferenced.push_back(*store.formerDirectory);
+    store.formerDirectory = StoreBlockExtent(store, offset);
+}
+
 // `placed` is set as soon as the directory leads to the new block, whatever fails afterwards.
 Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOffset,
                StoredBlock& placed) {
@@ -82,7 +91,8 @@ Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOff
     // The old directory is named by the header on disk until the new header is written.
     if (oldOffset != 0 && !file.IsDirectory()) StoreDropBlock(store, oldOffset);
     status = Publish(store, file);
-    if (status == kOk && oldOffset != 0 && file.IsDirectory()) StoreDropBlock(store, oldOffset);
+    if (status == kOk && oldOffset != 0 && file.IsDirectory())
+        RetireDirectoryBlock(store, oldOffset);
     return status;
 }
 
@@ -91,6 +101,10 @@ Status Commit(FileSys& store, const Incoming& file, StoredBlock& block) {
     // opened.
     const std::optional<int32_t> oldOffset = CurrentOffset(store, file);
     if (!oldOffset) return FsGetError();
+    if (file.IsDirectory() && store.formerDirectory) {
+        const FsErrorKeeper keeper;  // one that cannot be freed is lost to the store
+        FsFreeExtent(store, *std::exchange(store.formerDirectory, std::nullopt));
+    }
     const std::optional<Extent> room = FsAllocBlock(store, file.size, file.flags, file.headerSize);
     return room ? StoreIn(store, file, *room, *oldOffset, block) : FsGetError();
 }

@@ -95,7 +95,12 @@ Status StoreMakeDurable(FileSys& store) {
 Status FsFlushSystem(FileSys& store) {
     const OsLock lock(store.mutex);
     const Status status = StoreMakeDurable(store);
-    return status == kOk ? StoreReleaseBlocks(store) : status;
+    if (status != kOk) return status;
+    if (store.formerDirectory) {
+        store.unreferenced.push_back(*store.formerDirectory);
+        store.formerDirectory.reset();
+    }
+    return StoreReleaseBlocks(store);
 }
 
 Status FsFlushSystemEx(FileSys& store, unsigned flags) {

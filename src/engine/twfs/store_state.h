@@ -34,6 +34,10 @@ struct FileSys {
     // Blocks given to files since a directory was last written: none on disk names them, so they
     // can be freed as soon as the directory in memory lets go of them.
     std::vector<int32_t> unnamed;
+
+    // The directory's block before the one that the disk names. It is kept for the directory's
+    // next move, since a small file would take it whole, and freed by a flush of the store.
+    std::optional<Extent> formerDirectory;
 };
 
 // Where an internal file is stored.

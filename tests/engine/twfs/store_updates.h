@@ -43,20 +43,25 @@ struct StoreUpdate {
     }
 };
 
-// A store with a directory of 32-byte blocks, which every new name splits, and two free blocks that
-// a new file fits.
+// A store with a directory of 32-byte blocks, which every new name splits. Its files lie side by
+// side, with three free blocks among them: one of 14 bytes first, which only the shortest file
+// fits, then one that a new file of kNew fits, and one after the large file. "keep2" lies between
+// two files that stay, after the first free block.
 class UpdatedStore : public StoreFixture {
 protected:
     void MakeOriginal() {
         store.reset();
         store = FsCreateSystem(moniker, 32);
-        Put("hole0", "small");
-        Put("hole1", std::string(1000, '-'));
-        Put("keep1", "one");
-        Put("target", kOld);
-        Put("large", kLargeOld);
-        Put("hole2", std::string(1000, '-'));
-        Put("keep2", "two");
+        for (const auto& [name, content] :
+             std::vector<std::pair<std::string, std::string>>{{"hole0", "small"},
+                                                              {"keep1", "one"},
+                                                              {"keep2", "two"},
+                                                              {"target", kOld},
+                                                              {"hole1", std::string(1000, '-')},
+                                                              {"large", kLargeOld},
+                                                              {"hole2", std::string(1000, '-')}})
+            Put(name, content, kFsDeferHeader);
+        ASSERT_EQ(FsFlushSystem(*store), kOk);
         FsUnlinkFile(*store, "hole0");
         FsUnlinkFile(*store, "hole1");
         FsUnlinkFile(*store, "hole2");
