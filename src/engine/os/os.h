@@ -50,6 +50,10 @@ public:
     // -1 on failure.
     int64_t Size() const;
 
+    // Returns once the system has put every completed write on the disk. Writes may reach the disk
+    // in any order otherwise.
+    bool Flush() const;
+
     // The file counts as closed afterwards even when this fails.
     bool Close();
 

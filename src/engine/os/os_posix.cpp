@@ -103,9 +103,20 @@ int64_t OsFile::ReadAt(int64_t offset, std::span<uint8_t> buffer) const {
 }
 
 int64_t OsFile::WriteAt(int64_t offset, std::span<const uint8_t> data) const {
-    if (!WriteFault::FailsNextWrite()) return Transfer(handle_, offset, data, pwrite);
-    errno = ENOSPC;
-    return -1;
+    if (const std::optional<size_t> torn = WriteFault::FailsNextWrite(offset, data.size())) {
+        Transfer(handle_, offset, data.first(*torn), pwrite);
+        errno = ENOSPC;
+        return -1;
+    }
+    const int64_t written = Transfer(handle_, offset, data, pwrite);
+    WriteWatch::Wrote(offset, data.size());
+    return written;
+}
+
+bool OsFile::Flush() const {
+    const bool flushed = fsync(static_cast<int>(handle_)) == 0;
+    WriteWatch::Flushed();
+    return flushed;
 }
 
 int64_t OsFile::Size() const {

@@ -92,14 +92,22 @@ int64_t OsFile::ReadAt(int64_t offset, std::span<uint8_t> buffer) const {
 }
 
 int64_t OsFile::WriteAt(int64_t offset, std::span<const uint8_t> data) const {
-    if (WriteFault::FailsNextWrite()) {
+    OVERLAPPED at = At(offset);
+    DWORD moved = 0;
+    if (const std::optional<size_t> torn = WriteFault::FailsNextWrite(offset, data.size())) {
+        if (*torn > 0) WriteFile(AsHandle(handle_), data.data(), *torn, &moved, &at);
         SetLastError(ERROR_DISK_FULL);
         return -1;
     }
-    OVERLAPPED at = At(offset);
-    DWORD moved = 0;
     if (!WriteFile(AsHandle(handle_), data.data(), data.size(), &moved, &at)) return -1;
+    WriteWatch::Wrote(offset, data.size());
     return moved;
+}
+
+bool OsFile::Flush() const {
+    const bool flushed = FlushFileBuffers(AsHandle(handle_));
+    WriteWatch::Flushed();
+    return flushed;
 }
 
 int64_t OsFile::Size() const {

@@ -65,6 +65,8 @@ Status FidWriteExactly(Fid& fid, int64_t offset, ByteSpan data) {
     return FidWrite(fid, data) == std::ssize(data) ? kOk : FsGetError();
 }
 
+Status FidFlush(Fid& fid) { return FsSetError(fid.file.Flush() ? kOk : FidFailureCode()); }
+
 int32_t FidSeek(Fid& fid, int32_t offset, SeekOrigin origin) {
     const int32_t size = origin == SeekOrigin::kEnd ? FidSize(fid) : 0;
     const int32_t target = fid && size >= 0 ? SeekTarget(offset, origin, fid.position, size) : -1;

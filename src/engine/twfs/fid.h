@@ -34,6 +34,9 @@ int32_t FidWrite(Fid& fid, ByteSpan data);
 Status FidReadExactly(Fid& fid, int64_t offset, std::span<uint8_t> buffer);
 Status FidWriteExactly(Fid& fid, int64_t offset, ByteSpan data);
 
+// Waits until the system has put the writes so far on the disk.
+Status FidFlush(Fid& fid);
+
 // Each gives -1 on failure; files end at 2 GB.
 int32_t FidSeek(Fid& fid, int32_t offset, SeekOrigin origin);
 int32_t FidTell(const Fid& fid);

@@ -1,8 +1,11 @@
 // Putting files into a store, and changing its directory.
 //
-// A file that moves is copied and entered in the directory before its old block is freed, and that
-// block is freed only once no directory on disk names it, so a failure at any step leaves a whole
-// copy.
+// Nothing is written over bytes that the disk may still need: a stored file always goes to a block
+// of its own, is entered in the directory, and only once no directory on disk names its old block
+// is that freed. The directory itself moves in the same way, so a failure at any step, or a crash,
+// leaves a whole copy of the old files or of the new.
+#include <utility>
+
 #include "engine/twfs/file_sys.h"
 #include "engine/twfs/free_list.h"
 #include "engine/twfs/store_state.h"
@@ -48,10 +51,15 @@ Status Enter(FileSys& store, const Incoming& file, int32_t offset, bool replacin
     return enter(store.directory.get(), file.name, DirectoryRecord(offset));
 }
 
-// Lets the disk know of a stored file. The directory is stored in the course of a flush. Once the
-// update is on disk it has taken effect: blocks that cannot be freed then wait for the next flush.
+// Lets the disk know of a stored file. The directory is stored in the course of a flush, and what
+// it names is on disk once the header that names it is. Once the update is on disk it has taken
+// effect: blocks that cannot be freed then wait for the next flush.
 Status Publish(FileSys& store, const Incoming& file) {
-    if (file.IsDirectory()) return StoreWriteHeader(store);
+    if (file.IsDirectory()) {
+        // Even a header write that fails may reach the disk.
+        store.unnamed.clear();
+        return StoreWriteHeader(store);
+    }
     if (file.flags & kFsDeferHeader) return FsSetError(kOk);
     if (const Status status = StoreMakeDurable(store)) return status;
     const FsErrorKeeper keeper;
@@ -59,12 +67,11 @@ Status Publish(FileSys& store, const Incoming& file) {
     return kOk;
 }
 
-// Leaves a block that the directory no longer names to be freed after the next flush. One that
-// cannot be read is lost to the store, which does no harm.
-void Unreference(FileSys& store, int32_t offset) {
+// Keeps the directory's old block, which the disk no longer names, for the directory's next move.
+void RetireDirectoryBlock(FileSys& store, int32_t offset) {
     const FsErrorKeeper keeper;
-    if (const std::optional<Extent> block = StoreBlockExtent(store, offset))
-        store.unreferenced.push_back(*block);
+    if (store.formerDirectory) store.unreferenced.push_back(*store.formerDirectory);
+    store.formerDirectory = StoreBlockExtent(store, offset);
 }
 
 // `placed` is set as soon as the directory leads to the new block, whatever fails afterwards.
@@ -80,19 +87,12 @@ Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOff
         return FsSetError(status);
     }
     placed = block;
+    if (!file.IsDirectory()) store.unnamed.push_back(block.offset);
     // The old directory is named by the header on disk until the new header is written.
-    if (oldOffset != 0 && !file.IsDirectory()) Unreference(store, oldOffset);
+    if (oldOffset != 0 && !file.IsDirectory()) StoreDropBlock(store, oldOffset);
     status = Publish(store, file);
-    if (status == kOk && oldOffset != 0 && file.IsDirectory()) Unreference(store, oldOffset);
-    return status;
-}
-
-// Rewrites a file in the block that it has. Should that fail for the directory, the disk may hold
-// half of it.
-Status StoreInPlace(FileSys& store, const Incoming& file, const StoredBlock& block) {
-    Status status = Fill(store, file, block);
-    if (status == kOk) status = Publish(store, file);
-    if (status != kOk && file.IsDirectory()) store.directoryUnsound = true;
+    if (status == kOk && oldOffset != 0 && file.IsDirectory())
+        RetireDirectoryBlock(store, oldOffset);
     return status;
 }
 
@@ -101,14 +101,9 @@ Status Commit(FileSys& store, const Incoming& file, StoredBlock& block) {
     // opened.
     const std::optional<int32_t> oldOffset = CurrentOffset(store, file);
     if (!oldOffset) return FsGetError();
-    if (*oldOffset != 0 && *oldOffset == block.offset) {
-        const std::optional<StoredBlock> current = StoreReadBlock(store, block.offset);
-        if (!current) return FsGetError();
-        if (file.size <= current->header.blockSize - kBlockHeaderSize) {
-            block = *current;
-            block.header.usedSize = file.size;
-            return StoreInPlace(store, file, block);
-        }
+    if (file.IsDirectory() && store.formerDirectory) {
+        const FsErrorKeeper keeper;  // one that cannot be freed is lost to the store
+        FsFreeExtent(store, *std::exchange(store.formerDirectory, std::nullopt));
     }
     const std::optional<Extent> room = FsAllocBlock(store, file.size, file.flags, file.headerSize);
     return room ? StoreIn(store, file, *room, *oldOffset, block) : FsGetError();
@@ -166,10 +161,9 @@ Status FsUnlinkFile(FileSys& store, std::string_view name) {
     if (store.readOnly) return FsSetError(kFsAccessDenied);
     int32_t offset = 0;
     if (const Status status = StoreFindFile(store, name, offset)) return status;
-    const std::optional<Extent> block = StoreBlockExtent(store, offset);
-    if (!block) return FsGetError();
+    if (!StoreBlockExtent(store, offset)) return FsGetError();
     if (const Status status = BtDelete(store.directory.get(), name)) return status;
-    store.unreferenced.push_back(*block);
+    StoreDropBlock(store, offset);
     return FsSetError(kOk);
 }
 

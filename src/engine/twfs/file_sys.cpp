@@ -12,15 +12,9 @@ constexpr char kDirectoryFormat[] = "z4";
 Status ReadHeader(FileSys& store) {
     std::array<uint8_t, kStoreHeaderSize> bytes;
     if (const Status status = StoreRead(store, 0, bytes)) return status;
-    store.header = store.headerOnDisk = DecodeStoreHeader(ByteSpan(bytes));
+    store.header = DecodeStoreHeader(ByteSpan(bytes));
+    store.headerOnDisk = store.header;
     return FsSetError(CheckStoreHeader(store.header));
-}
-
-// A half-written directory would hand out blocks that now hold other files: better no store at all.
-void MarkUnusable(FileSys& store) {
-    const FsErrorKeeper keeper;
-    store.header.magic = kUnusableStoreMagic;
-    StoreWriteHeader(store);
 }
 
 // The bytes that tell a store, or one that was marked unusable, from other files.
@@ -93,17 +87,20 @@ Status FsCloseSystem(FileSysPtr store) {
 }
 
 Status StoreMakeDurable(FileSys& store) {
-    const Status status = BtCommit(store.directory.get());
-    if (status == kOk) return StoreWriteHeader(store);
-    // Otherwise the disk still holds the last directory that was stored, and the header names it.
-    if (store.directoryUnsound) MarkUnusable(store);
-    return status;
+    Status status = BtCommit(store.directory.get());
+    if (status == kOk) status = StoreWriteHeader(store);
+    return status == kOk ? StoreFlush(store) : status;
 }
 
 Status FsFlushSystem(FileSys& store) {
     const OsLock lock(store.mutex);
     const Status status = StoreMakeDurable(store);
-    return status == kOk ? StoreReleaseBlocks(store) : status;
+    if (status != kOk) return status;
+    if (store.formerDirectory) {
+        store.unreferenced.push_back(*store.formerDirectory);
+        store.formerDirectory.reset();
+    }
+    return StoreReleaseBlocks(store);
 }
 
 Status FsFlushSystemEx(FileSys& store, unsigned flags) {

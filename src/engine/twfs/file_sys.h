@@ -48,9 +48,8 @@ FileSysPtr FsOpenSystem(const FileMoniker& moniker, uint8_t flags);
 FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize = 0);
 
 // These write back the directory and the header, free the blocks that the directory on disk no
-// longer names, and return the first failure. A store whose directory was half rewritten when that
-// failed is marked so that it never opens again; after any other failure the disk keeps the last
-// directory that was stored.
+// longer names, and return the first failure. After a failure the disk keeps the last directory
+// that was stored.
 Status FsCloseSystem(FileSysPtr store);
 Status FsFlushSystem(FileSys& store);
 Status FsFlushSystemEx(FileSys& store, unsigned flags);
@@ -61,7 +60,8 @@ bool FsReopen(FileSys& store);
 // Deletes the file, but only when it is a store, marked unusable or not.
 Status FsDestroySystem(const FileMoniker& moniker);
 
-// True for a store that was marked unusable: it no longer opens, but may be destroyed or replaced.
+// True for a store that was marked unusable (magic 0): it no longer opens, but may be destroyed or
+// replaced.
 bool FsIsMarkedUnusable(const FileMoniker& moniker);
 
 // ---- Reading ----

@@ -49,6 +49,11 @@ public:
         return StoreWrite(store_, block.offset, ByteWriter().I32(block.size).I32(next).View());
     }
 
+    // Whether Relink would write a free block rather than the header in memory.
+    bool RelinkWrites(size_t index, int32_t target) const {
+        return index > 0 && OffsetOf(index) != target;
+    }
+
     // Makes the link that now leads to entry `index` lead to `target`.
     Status Relink(size_t index, int32_t target) {
         if (OffsetOf(index) == target) return FsSetError(kOk);
@@ -62,7 +67,9 @@ private:
     std::vector<Extent> blocks_;
 };
 
-std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int32_t headerSize) {
+// `wasFree` tells whether the room came off the free list, or from the end.
+std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int32_t headerSize,
+                               bool& wasFree) {
     const auto paddingAt = [&](int32_t offset) {
         return flags & kFsAligned ? FsAlignPad(offset, headerSize) : 0;
     };
@@ -72,6 +79,7 @@ std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int3
         const int32_t padding = paddingAt(list[i].offset);
         if (list[i].size < padding + need) continue;
         if (list.Relink(i, list.OffsetOf(i + 1)) != kOk) return std::nullopt;
+        wasFree = true;
         return Extent{.offset = list[i].offset + padding, .size = list[i].size - padding};
     }
     const int64_t offset = int64_t{store.header.usedSize} + paddingAt(store.header.usedSize);
@@ -88,10 +96,18 @@ int32_t FsAlignPad(int32_t offset, int32_t headerSize) {
 
 std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t flags,
                                    int32_t headerSize) {
+    bool wasFree = false;
     const std::optional<Extent> room =
-        TakeRoom(store, int64_t{fileSize} + kBlockHeaderSize, flags, headerSize);
-    if (!room || (flags & kFsDeferHeader) || StoreWriteHeader(store) == kOk) return room;
-    // While the header on disk calls the room free, it must not be filled.
+        TakeRoom(store, int64_t{fileSize} + kBlockHeaderSize, flags, headerSize, wasFree);
+    if (!room) return std::nullopt;
+    // The room must not be filled while the disk may still list it as free. A deferred header can
+    // wait only while the disk's free list starts where the one in memory does: then the link
+    // that skips the room was rewritten in place.
+    const bool headerDue = !(flags & kFsDeferHeader) || !store.headerOnDisk ||
+                           store.headerOnDisk->firstFree != store.header.firstFree;
+    Status status = headerDue ? StoreWriteHeader(store) : kOk;
+    if (status == kOk && wasFree) status = StoreFlush(store);
+    if (status == kOk) return room;
     const FsErrorKeeper keeper;
     FsFreeExtent(store, *room);
     return std::nullopt;
@@ -120,10 +136,19 @@ Status FsFreeExtent(FileSys& store, Extent extent) {
     }
 
     if (extent.End() == store.header.usedSize) {
-        const Status status = list.Relink(first, kNoFreeBlock);
+        // The space may be filled again before the header is written, and must then be off the
+        // list on disk.
+        const bool linkWritten = list.RelinkWrites(first, kNoFreeBlock);
+        Status status = list.Relink(first, kNoFreeBlock);
+        if (status == kOk && linkWritten) status = StoreFlush(store);
         if (status == kOk) store.header.usedSize = extent.offset;
         return status;
     }
     if (const Status status = list.WriteBlock(extent, list.OffsetOf(next))) return status;
+    // A link must not reach the disk before the block that it leads to. One in the header waits
+    // for the header's own flush.
+    if (list.RelinkWrites(first, extent.offset)) {
+        if (const Status status = StoreFlush(store)) return status;
+    }
     return list.Relink(first, extent.offset);
 }

@@ -13,13 +13,29 @@ Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer) {
 }
 
 Status StoreWrite(FileSys& store, int64_t offset, ByteSpan data) {
-    return FsReopen(store) ? FidWriteExactly(store.fid, offset, data) : FsGetError();
+    if (!FsReopen(store)) return FsGetError();
+    store.unflushed = true;  // a write that fails may have changed the disk all the same
+    return FidWriteExactly(store.fid, offset, data);
+}
+
+Status StoreFlush(FileSys& store) {
+    if (!store.unflushed) return FsSetError(kOk);
+    // Closing the file does not put its writes on the disk, so a closed one is opened to flush it.
+    if (!FsReopen(store)) return FsGetError();
+    const Status status = FidFlush(store.fid);
+    if (status == kOk) store.unflushed = false;
+    return status;
 }
 
 Status StoreWriteHeader(FileSys& store) {
-    if (store.header == store.headerOnDisk) return FsSetError(kOk);
-    const Status status = StoreWrite(store, 0, EncodeStoreHeader(store.header));
-    if (status == kOk) store.headerOnDisk = store.header;
+    if (store.headerOnDisk == store.header) return FsSetError(kOk);
+    Status status = StoreFlush(store);
+    if (status == kOk) status = StoreWrite(store, 0, EncodeStoreHeader(store.header));
+    if (status == kOk) {
+        store.headerOnDisk = store.header;
+    } else {
+        store.headerOnDisk.reset();
+    }
     return status;
 }
 
@@ -42,7 +58,22 @@ std::optional<Extent> StoreBlockExtent(FileSys& store, int32_t offset) {
     return Extent{.offset = offset, .size = block->header.blockSize};
 }
 
+void StoreDropBlock(FileSys& store, int32_t offset) {
+    const FsErrorKeeper keeper;
+    const auto unnamed = std::find(store.unnamed.begin(), store.unnamed.end(), offset);
+    const std::optional<Extent> block = StoreBlockExtent(store, offset);
+    if (!block) return;  // lost to the store, which does no harm
+    if (unnamed == store.unnamed.end()) {
+        store.unreferenced.push_back(*block);
+    } else {
+        store.unnamed.erase(unnamed);
+        FsFreeExtent(store, *block);
+    }
+}
+
 Status StoreReleaseBlocks(FileSys& store) {
+    // No block may become free before the directory that leaves it out is on the disk.
+    if (const Status status = StoreFlush(store)) return status;
     Status status = kOk;
     std::erase_if(store.unreferenced, [&](Extent block) {
         const Status freed = FsFreeExtent(store, block);

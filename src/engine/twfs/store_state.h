@@ -22,7 +22,8 @@ struct FileSys {
     OsMutex mutex;  // guards all below
     Fid fid;        // reopened on demand
     StoreHeader header;
-    StoreHeader headerOnDisk;
+    std::optional<StoreHeader> headerOnDisk;  // nullopt after a failed write: it may be either
+    bool unflushed = false;                   // written to since the system's buffers were flushed
     bool directoryOpen = false;
     BTreePtr directory;  // name to block offset
 
@@ -30,9 +31,13 @@ struct FileSys {
     // are freed once the directory and header that leave them out are on disk.
     std::vector<Extent> unreferenced;
 
-    // Set when rewriting the directory in its own block failed: the disk may hold half of it, or a
-    // directory that names blocks its header does not count as used.
-    bool directoryUnsound = false;
+    // Blocks given to files since a directory was last written: none on disk names them, so they
+    // can be freed as soon as the directory in memory lets go of them.
+    std::vector<int32_t> unnamed;
+
+    // The directory's block before the one that the disk names. It is kept for the directory's
+    // next move, since a small file would take it whole, and freed by a flush of the store.
+    std::optional<Extent> formerDirectory;
 };
 
 // Where an internal file is stored.
@@ -56,7 +61,11 @@ struct FsFile {
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer);
 Status StoreWrite(FileSys& store, int64_t offset, ByteSpan data);
 
-// Writes the header unless the disk has it already.
+// Waits until what was written is on the disk. The system may otherwise put writes there in any
+// order, so this comes between a write and one that relies on it.
+Status StoreFlush(FileSys& store);
+
+// Writes the header unless the disk has it already, once what was written before it is on the disk.
 Status StoreWriteHeader(FileSys& store);
 
 // The block at `offset`, checked to lie inside the store.
@@ -68,9 +77,13 @@ Status StoreFindFile(FileSys& store, std::string_view name, int32_t& offset);
 // The extent of the block at `offset`, which must hold a stored file.
 std::optional<Extent> StoreBlockExtent(FileSys& store, int32_t offset);
 
-// Writes the directory and then the header. kOk means that every change so far is on disk; a store
-// whose directory is unsound is then marked so that it never opens again.
+// Writes the directory and then the header. kOk means that every change so far is on disk. After a
+// failure the disk holds the last directory that was stored.
 Status StoreMakeDurable(FileSys& store);
+
+// Lets go of a stored file's block, which the directory in memory no longer names: it is freed at
+// once when no directory on disk names it, and otherwise after the next flush.
+void StoreDropBlock(FileSys& store, int32_t offset);
 
 // Frees the unreferenced blocks, which must no longer be named on disk, and writes the header.
 // Those that cannot be freed wait for the next time.

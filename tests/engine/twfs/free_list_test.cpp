@@ -11,16 +11,22 @@ constexpr size_t kFirstFreeField = 8;
 constexpr size_t kUsedSizeField = 12;
 
 // Starts with the directory stored, and four blocks of 50, 50, 200 and 50 bytes from `start` on.
+// The directory moves whenever it is stored, so the blocks are stored together, after an empty
+// file that keeps them from bordering the directory's first block.
 class FreeList : public StoreFixture {
 protected:
     void SetUp() override {
         Put("first", "");
-        start = Field(kUsedSizeField);
+        start = Field(kUsedSizeField) + 9;
+        Put("spacer", "", kFsDeferHeader);
         for (const auto& [name, size] : {std::pair{"a", 50}, {"b", 50}, {"c", 200}, {"d", 50}})
-            PutBlock(name, size);
+            PutBlock(name, size, kFsDeferHeader);
+        ASSERT_EQ(FsFlushSystem(*store), kOk);
     }
 
-    void PutBlock(const char* name, int size) { Put(name, std::string(size - 9, *name)); }
+    void PutBlock(const char* name, int size, uint8_t flags = kFsReadWrite) {
+        Put(name, std::string(size - 9, *name), flags);
+    }
 
     // The blocks are free once the directory without the names is on disk.
     void Unlink(std::string_view names) {
@@ -35,12 +41,12 @@ protected:
         return ByteReader(ByteSpan(bytes).subspan(offset)).I32();
     }
 
-    // Each free block's offset from `start`, and its size.
+    // The offset from `start` and the size of each free block from there on.
     using Blocks = std::map<int32_t, int32_t>;
     Blocks FreeBlocks() {
         Blocks blocks;
         for (int32_t at = Field(kFirstFreeField); at != -1; at = Field(at + 4))
-            blocks[at - start] = Field(at);
+            if (at >= start) blocks[at - start] = Field(at);
         return blocks;
     }
 
@@ -73,10 +79,13 @@ TEST_F(FreeList, ACircularListFailsTheWrite) {
 }
 
 TEST_F(FreeList, AnAlignedTreeStartsItsBlocksOnABoundary) {
+    // No free block has room for the padding, so the tree goes to the end, and its first block
+    // after the next boundary past its block header and tree header.
+    const int32_t boundary = (Field(kUsedSizeField) + 9 + 38) / 2048 * 2048 + 2048;
     BTreePtr tree = BtCreate("tree", {.store = *store, .flags = kFsAligned, .format = "L0"});
     ASSERT_EQ(BtInsert(tree.get(), BtLongKey(1234), {}), kOk);
     ASSERT_EQ(BtClose(std::move(tree)), kOk);
-    EXPECT_EQ(Field(2048 + 8), 1234);
+    EXPECT_EQ(Field(boundary + 8), 1234);
 }
 
 TEST_F(FreeList, RandomChangesNeverMixFilesUp) {
