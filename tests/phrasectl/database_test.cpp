@@ -45,6 +45,24 @@ private:
     HHOOK hook_ = SetWindowsHookExA(WH_GETMESSAGE, OnMessageTaken, nullptr, GetCurrentThreadId());
 };
 
+// Counts how often the phrase list is emptied, the first step of every fill.
+class ListResets {
+public:
+    ListResets() { count_ = 0; }
+    ~ListResets() { UnhookWindowsHookEx(hook_); }
+    int Count() const { return count_; }
+
+private:
+    static LRESULT CALLBACK OnMessageSent(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent.message == LB_RESETCONTENT && GetDlgCtrlID(sent.hwnd) == IDC_PHRASES) ++count_;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline int count_ = 0;
+    HHOOK hook_ = SetWindowsHookExA(WH_CALLWNDPROC, OnMessageSent, nullptr, GetCurrentThreadId());
+};
+
 TEST_F(Database, AMissingOrDamagedMenuTableGivesOneMessageAndLeavesTheControlUsable) {
     control_->SetContext(102);
     ASSERT_TRUE(control_->Open());
@@ -263,6 +281,24 @@ TEST_F(Database, ASectionChosenWhileTheHostEnciphersIsListedAfterTheWork) {
         PumpMessages();
         EXPECT_EQ(user_.TakeBoxes(), Boxes{});
         EXPECT_EQ(Phrases(), phrases);
+    }
+}
+
+// The host's work ends by posting the fill that it held. A choice that comes before that message
+// lists the phrases itself, and the message then has nothing left to read.
+TEST_F(Database, AChoiceMadeAfterTheHostsWorkIsListedOnce) {
+    folder_.WritePlainTable("Plain", Texts(3, "Fresh"));
+    control_->Open();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Choose(IDC_SECTION, sample::kSkills);
+        const Interruption interruption([&] { Choose(IDC_SECTION, sample::kInterests); });
+        EXPECT_TRUE(Encrypt("Plain"));
+        const ListResets resets;
+        Choose(IDC_SECTION, sample::kLanguages);
+        PumpMessages();
+        EXPECT_EQ(resets.Count(), 1);
+        EXPECT_EQ(Phrases(), (Texts{"Dutch", "French", "Welsh"}));
     }
 }
 

@@ -26,6 +26,8 @@ void CInsertPhrasesDlg::FillPhraseList(ListLength length) {
         heldFill_ = length;
         return;
     }
+    // This fill reads what a held one would, so that one has nothing left to do.
+    heldFill_.reset();
 
     const winkit::WaitCursor wait;
     filling_ = true;
