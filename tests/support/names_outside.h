@@ -33,5 +33,10 @@ inline std::vector<std::string> NamesOutside(const std::string& folder, const st
         file + "\\",
         "",
         "a\tb",
+        // Devices with a superscript digit, in code page 1252.
+        "COM\xb9",
+        "LPT\xb2.T14",
+        "COM\xb9.T14",
+        "sub\\lpt\xb3 .x",
     };
 }

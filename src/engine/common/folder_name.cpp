@@ -1,21 +1,37 @@
 #include "engine/common/folder_name.h"
 
 #include <algorithm>
+#include <string>
 
-#include "engine/common/ascii.h"
+#include "engine/os/os.h"
 
 namespace {
 
-constexpr std::string_view kSeparators = "\\/";
+// The name is read as the file calls read it, by character: in a code page of two-byte characters
+// the second byte of one may be that of a backslash or another sign below.
+using WideView = std::u16string_view;
 
-// Windows finds these in every folder, with any extension.
-bool IsDevice(std::string_view step) {
-    std::string_view stem = step.substr(0, step.find('.'));
-    while (stem.ends_with(' ')) stem.remove_suffix(1);
+constexpr WideView kSeparators = u"\\/";
+
+constexpr char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c; }
+
+bool EqualsIgnoringCase(WideView a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char16_t x, char y) { return AsciiUpper(x) == char16_t(y); });
+}
+
+// Windows finds these in every folder, with any extension. Its numbered devices take the
+// superscript digits too.
+bool IsDevice(WideView step) {
+    WideView stem = step.substr(0, step.find(u'.'));
+    while (stem.ends_with(u' ')) stem.remove_suffix(1);
     for (const std::string_view device :
          {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"})
         if (EqualsIgnoringCase(stem, device)) return true;
-    const bool numbered = stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9';
+    if (stem.size() != 4) return false;
+    const char16_t digit = stem[3];
+    const bool numbered = (digit >= u'1' && digit <= u'9') || digit == u'\u00b9' ||
+                          digit == u'\u00b2' || digit == u'\u00b3';
     return numbered && (EqualsIgnoringCase(stem.substr(0, 3), "COM") ||
                         EqualsIgnoringCase(stem.substr(0, 3), "LPT"));
 }
@@ -23,15 +39,17 @@ bool IsDevice(std::string_view step) {
 }  // namespace
 
 bool StaysInFolder(std::string_view name) {
+    const std::u16string wide = OsWideName(name);
+    const WideView text = wide;
     // A colon starts a drive or a stream; the others are wildcards or cannot be in a name.
-    const auto refused = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
-    if (name.find_first_of(":*?<>\"|") != name.npos || std::ranges::any_of(name, refused))
+    const auto refused = [](char16_t c) { return c < 0x20; };
+    if (text.find_first_of(u":*?<>\"|") != text.npos || std::ranges::any_of(text, refused))
         return false;
     // A step of nothing but dots and blanks leads upwards or, when it is empty, to a root.
-    for (size_t start = 0; start <= name.size();) {
-        const size_t end = std::min(name.find_first_of(kSeparators, start), name.size());
-        const std::string_view step = name.substr(start, end - start);
-        if (step.find_first_not_of(". ") == step.npos || IsDevice(step)) return false;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(kSeparators, start), text.size());
+        const WideView step = text.substr(start, end - start);
+        if (step.find_first_not_of(u". ") == step.npos || IsDevice(step)) return false;
         start = end + 1;
     }
     return true;

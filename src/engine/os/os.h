@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Why the calling thread's last failed call failed.
@@ -80,6 +81,11 @@ extern const char kOsPathSeparator;
 
 std::optional<std::string> OsFullPath(const std::string& path);
 std::string OsUpperCase(std::string text);
+
+// A name as the system's file calls read it: in UTF-16, from the ANSI code page, in which one
+// character may take two bytes. The native build has no code page: each byte is the character of
+// its value.
+std::u16string OsWideName(std::string_view name);
 
 std::optional<std::string> OsCurrentFolder();
 bool OsSetCurrentFolder(const std::string& folder);

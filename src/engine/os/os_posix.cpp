@@ -175,6 +175,12 @@ std::string OsUpperCase(std::string text) {
     return text;
 }
 
+std::u16string OsWideName(std::string_view name) {
+    std::u16string wide;
+    for (const char c : name) wide += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return wide;
+}
+
 std::optional<std::string> OsCurrentFolder() {
     char folder[PATH_MAX];
     if (!getcwd(folder, sizeof folder)) return std::nullopt;

@@ -152,6 +152,15 @@ std::string OsUpperCase(std::string text) {
     return text;
 }
 
+std::u16string OsWideName(std::string_view name) {
+    if (name.empty()) return {};
+    const int size = MultiByteToWideChar(CP_ACP, 0, name.data(), name.size(), nullptr, 0);
+    std::u16string wide(size, u'\0');
+    MultiByteToWideChar(CP_ACP, 0, name.data(), name.size(),
+                        reinterpret_cast<wchar_t*>(wide.data()), size);
+    return wide;
+}
+
 std::optional<std::string> OsCurrentFolder() {
     return AskForPath([](char* path) { return GetCurrentDirectoryA(MAX_PATH, path); });
 }
