@@ -99,11 +99,23 @@ int __cdecl DOTInitialize(HWND parent, CStringArgument folder);
 // initialised or the window cannot be created. Its help comes from DOTDAT04.T14.
 int __cdecl DOTDialogModeless(void);
 
-// Searches the pages of DOTDAT01.T14 for all words of `query`, or for any of them, and returns the
-// number of matches kept, at most 500. Most pages are occupations, but the contents and the pages
-// of the industries can match as well: their entries have the number 0, so a host that wants only
-// occupations skips those. A query may use AND, OR, NOT, NEAR, parentheses, quoted phrases and the
-// wildcards * and ?. A search that returns 0 leaves the previous matches in place.
+// Searches the pages of DOTDAT01.T14 and returns the number of matches kept, at most 500. Most
+// pages are occupations, but the contents and the pages of the industries can match as well: their
+// entries have the number 0, so a host that wants only occupations skips those.
+//
+// The query: words, joined by AND when `allWords` is TRUE and by OR when it is FALSE, unless an
+// operator stands between them. AND, OR, NOT, NEAR and THRU join the words or brackets on either
+// side of them, in any letter case; "quotes" make a phrase; * and ? stand for letters inside a
+// word. NOT is "this but not that": `nurse NOT paramedic` finds the nurses' pages without
+// paramedics. A query that cannot be read finds nothing and returns 0: one that starts or ends with
+// an operator or has two in a row (`NOT paramedic`, `nurse AND NOT paramedic`, `AND`), an open
+// bracket or quote (`(`, `nurse (`), an empty phrase (`""`), or a word of wildcards alone (`*`).
+// A search that returns 0, for whatever reason, leaves the previous matches in place.
+//
+// The matches come best first: the pages where the words occur most come before the others; they
+// are in no order of title or number. Titles need not differ between pages, so the context or the
+// number tells matches apart. No call shows a given match in the encyclopedia's window: the user
+// searches there with the window's own Search.
 int __cdecl DOTFreeSearch(const CString& query, BOOL allWords);
 
 // Fills one entry for each match of the latest successful search, be it the host's or the user's,

@@ -3,9 +3,12 @@
  * Register the library once (regsvr32 ZEMOLE.OCX). Then, all on one thread:
  *
  *   1. Create CLSID_ZEMOLE, and connect a sink to DIID__DZEMOLEEvents. Embedding the control is
- *      optional; it shows as a push button.
- *   2. InitFL, once. Only one control of a process can be started at a time.
- *   3. SetZEMDirectory, SetTWDirectory and SetContext.
+ *      optional; it shows as a push button, whose caption and font the host sets on its window
+ *      (WM_SETTEXT, WM_SETFONT): it has none of its own.
+ *   2. InitFL, once for each control. Only one control of a process can be started at a time: a
+ *      second control is started by its own InitFL, called once the first has been released.
+ *   3. SetZEMDirectory, SetTWDirectory and SetContext. Without either folder the control looks in
+ *      the current folder, and shows the message boxes below.
  *   4. As needed: SetReplaceText, SetPosWindow, SetSelection, SetSendOnClickNotify.
  *   5. RunWordloom, or let the user click the button. Phrases arrive in InsertString.
  *   6. While the modeless dialog is open, pass keyboard messages to PreTranslateDlgMessage.
@@ -18,16 +21,32 @@
  *   - SetZEMDirectory, SetTWDirectory, SetContext: only while a dialog is open, or the control is
  *     loading or enciphering tables.
  *     Neither a folder nor a context is checked here; SetContext takes any number.
- *   - RunWordloom, without a word to the user: InitFL was not called, or another control of the
- *     process was started first; the context is 0, or the phrase menu has no section for it; or the
- *     control is loading or enciphering tables, when it is called from a message that this work
- *     lets through.
- *   - RunWordloom, after a message that names the file: a table of the menu is missing or damaged.
+ *   - RunWordloom, after a message box that names the file: a table of the menu (ZemDat01 to
+ *     ZemDat03) is missing or damaged. This is checked first, before InitFL, so it is also what a
+ *     host sees that never called SetZEMDirectory: "Could not open Wordloom database" and the path
+ *     of ZemDat01.dbf in the current folder. Call SetZEMDirectory with the folder of the tables.
+ *   - RunWordloom, without a word to the user, once the tables have been read: InitFL was not
+ *     called, or another control of the process was started first; the context is 0, or the
+ *     phrase menu has no section for it; or the control is loading or enciphering tables, when it
+ *     is called from a message that this work lets through.
  *   - RunWordloom(ZEMOLE_RUN_INSERT_ALL), besides: the user closed the dialog without inserting.
  *   - SetReplaceText: an index outside 1 to 9.
  *   - EncryptDatabase: the table is missing, its name leads out of the phrase folder, or it cannot
  *     be rewritten (after a message); or another table is being enciphered.
  * RunWordloom answers true at once, and only brings the dialog forward, while it is open.
+ *
+ * Message boxes that the dialogs show, with the texts of the sample tables:
+ *   - In "Find Occupation", at every search: "The phrase database could not be opened." and the
+ *     path of the title to search (Jobs.t14 in the sample), when it is not in the folder that
+ *     SetTWDirectory gave, or SetTWDirectory was never called. Call it with the folder of the
+ *     titles. The text is the database error text of ZemDat01 for every missing file.
+ *   - In "Insert Phrases", on choosing a section: the same text and the path of a phrase table that
+ *     is missing, or that cannot be made from its plain form because the folder cannot be written.
+ *
+ * The type library is registered for locale 0x409 only. Load it with
+ * LoadRegTypeLib(LIBID_ZEMOLELib, 1, 0, 0x409, ...), or with LoadTypeLib from the control's file;
+ * LoadRegTypeLib for any other locale, 0x809 and 0x407 among them, fails with
+ * TYPE_E_LIBNOTREGISTERED (0x8002801D).
  */
 #ifndef ZEMOLE_H
 #define ZEMOLE_H
@@ -36,44 +55,53 @@
 
 /* Methods of _DZEMOLE. It also has AboutBox (DISPID_ABOUTBOX), which does nothing. */
 
-/* bool (string folder): where the phrase database lies. A missing trailing backslash is added. */
+/* bool (string szZemDirectory): the folder of the phrase database. A missing trailing backslash is
+ * added. */
 #define DISPID_ZEMOLE_SETZEMDIRECTORY 1
-/* bool (short type): opens "Insert Phrases" for the context. ZEMOLE_RUN_MODELESS answers whether
- * the dialog is open; ZEMOLE_RUN_INSERT_ALL waits for the user, and answers whether they inserted.
- * Either opens on the section that SetSelection chose, or else on the one last used in the context,
- * so ZEMOLE_RUN_INSERT_ALL inserts the phrases of that section. */
+/* bool (short nType): opens "Insert Phrases" for the context. ZEMOLE_RUN_MODELESS answers whether
+ * the dialog is open; ZEMOLE_RUN_INSERT_ALL waits for the user, and answers whether they pressed
+ * Insert. Either opens on the section that SetSelection chose, or else on the one last used in the
+ * context, so ZEMOLE_RUN_INSERT_ALL inserts the phrases of that section.
+ * - A section that lists job titles, and has none found yet, opens the modal "Find Occupation" by
+ *   itself as the dialog opens. A host that drives the dialog by program must answer it first.
+ * - ZEMOLE_RUN_INSERT_ALL on such a section, with no job title chosen, lists no phrases; Insert
+ *   then sends InsertString with an empty text, and the answer is true.
+ * - %1 to %9 stay as they are in a phrase until SetReplaceText gives them a text. */
 #define DISPID_ZEMOLE_RUNWORDLOOM 2
-/* bool (string folder): where the titles lie that "Find Occupation" searches. A missing trailing
+/* bool (string pDir): the folder of the titles that "Find Occupation" searches. A missing trailing
  * backslash is added. */
 #define DISPID_ZEMOLE_SETTWDIRECTORY 3
-/* void (long options): starts the dialogs' skin; pass 0 for the ordinary look. */
+/* void (long nSafeMode): starts the control and its dialogs' skin; pass 0 for the ordinary look. */
 #define DISPID_ZEMOLE_INITFL 4
-/* bool (MSG* message): true when the dialog consumed the message; the host then neither translates
- * nor dispatches it. Without this call the modeless dialog gets no dialog keys: Tab does not move
- * between its controls, Esc does not close it, and Enter inserts no phrase. The address travels as
- * VT_UNKNOWN although it is no object, so neither copy nor clear that VARIANT with the Variant
- * functions. */
+/* bool (IUnknown* pMsg, the address of a MSG): true when the dialog consumed the message; the host
+ * then neither translates nor dispatches it. Without this call the modeless dialog gets no dialog
+ * keys: Tab does not move between its controls, Esc does not close it, and Enter inserts no phrase.
+ * The address travels as VT_UNKNOWN although it is no object, so neither copy nor clear that
+ * VARIANT with the Variant functions. */
 #define DISPID_ZEMOLE_PRETRANSLATEDLGMESSAGE 5
-/* bool (string table): enciphers the phrases of a plain table in the phrase folder. Once only:
+/* bool (string pDBName): enciphers the phrases of a plain table in the phrase folder. Once only:
  * nothing marks a table as enciphered. */
 #define DISPID_ZEMOLE_ENCRYPTDATABASE 6
-/* bool (long context): 0 none, 1 to 99 a main context, parent * 100 + section a sub-context.
+/* bool (long lContext): 0 none, 1 to 99 a main context, parent * 100 + section a sub-context.
  * Brings back the replace texts that were last used in that context. A context without sections
  * is accepted too; only RunWordloom answers false for it. */
 #define DISPID_ZEMOLE_SETCONTEXT 7
-/* bool (short index, string text): what %1 to %9 stand for in the phrases listed from now on. */
+/* bool (short nIndex, string pText): what %nIndex, %1 to %9, stands for in the phrases listed from
+ * now on. */
 #define DISPID_ZEMOLE_SETREPLACETEXT 8
-/* void (long window): the modeless dialog opens centred above this window, or else right-aligned
- * below it; always inside the work area of its monitor. Without a window it is centred on its
- * owner. */
+/* void (OLE_HANDLE hWnd): a window's handle, as a 32-bit integer. The modeless dialog opens centred
+ * above this window, or else right-aligned below it; always inside the work area of its monitor.
+ * Without a window it is centred on its owner. */
 #define DISPID_ZEMOLE_SETPOSWINDOW 9
-/* void (short section, short title): what the next run starts with; -1 for what was used last. */
+/* void (short nPrimary, short nSecondary): the section and job title that the next run starts with;
+ * -1 for what was used last. */
 #define DISPID_ZEMOLE_SETSELECTION 10
-/* void (bool): true makes a click on the button fire OnClick instead of opening the dialog. */
+/* void (bool bSendOnClick): true makes a click on the button fire OnClick instead of opening the
+ * dialog. */
 #define DISPID_ZEMOLE_SETSENDONCLICKNOTIFY 11
 /* bool () */
 #define DISPID_ZEMOLE_GETSENDONCLICKNOTIFY 12
-/* string (short index) */
+/* string (short nIndex) */
 #define DISPID_ZEMOLE_GETREPLACETEXT 13
 
 /* The argument of RunWordloom. */
@@ -82,11 +110,12 @@
 
 /* Events of _DZEMOLEEvents. */
 
-/* (string text): one phrase, or after ZEMOLE_RUN_INSERT_ALL all of them, joined by CR LF. */
+/* (string pText): one phrase, or after ZEMOLE_RUN_INSERT_ALL all of them, joined by CR LF. */
 #define DISPID_ZEMOLE_INSERTSTRING 1
 /* () */
 #define DISPID_ZEMOLE_ONCLICK 2
-/* (short section, short title, string sectionText, string titleText): a job title was chosen. */
+/* (short nPrimary, short nSecondary, string pPrimary, string pSecondary): a job title was chosen:
+ * the section and the title by number and by text. */
 #define DISPID_ZEMOLE_ONSECONDARYSEL 3
 
 #ifndef __WIDL__ /* The type library shares the numbers above. */

@@ -5,12 +5,26 @@
 set -euo pipefail
 build=$(realpath "$1")
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
-cd "$prefix"
+partial=$(mktemp -d)
+trap 'rm -rf "$prefix" "$partial"' EXIT
 
 # expect WHAT ACTUAL EXPECTED
 expect() { [[ $2 == "$3" ]] || { echo "$1: '$2', not '$3'" && exit 1; }; }
+
+# Installing from a build of the libraries alone, without the sample or the import library, fails
+# before it installs anything, and names the build that it needs.
+cmake -S "$(dirname "$0")/../.." -B "$partial/build" --preset release >/dev/null
+mkdir -p "$partial/build/bin"
+touch "$partial/build/bin/Vocapane32.DLL" "$partial/build/bin/ZEMOLE.OCX"
+if said=$(cmake --install "$partial/build" --prefix "$partial/installed" 2>&1); then
+    expect "installing a partial build" succeeded failed
+fi
+expect "what installing a partial build installed" "$(find "$partial/installed" -type f 2>/dev/null)" ''
+expect "what installing a partial build says" \
+    "$(tr -s ' \n' '  ' <<<"$said" | grep -o 'ninja -C [^ ]*')" "ninja -C $partial/build"
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+cd "$prefix"
 in_one_line() { LC_ALL=C sort | xargs; }
 
 expect files "$(find . -type f -not -path './sample/*' -printf '%P\n' | in_one_line)" \
