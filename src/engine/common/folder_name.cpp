@@ -36,7 +36,27 @@ bool IsDevice(WideView step) {
                         EqualsIgnoringCase(stem.substr(0, 3), "LPT"));
 }
 
+// Calls `visit` with the place and the first byte of each character of `path`.
+template <typename Visit>
+void ForEachCharacter(std::string_view path, Visit visit) {
+    for (size_t at = 0; at < path.size(); at += OsIsLeadByte(path[at]) ? 2 : 1) visit(at, path[at]);
+}
+
 }  // namespace
+
+bool EndsWithBackslash(std::string_view path) {
+    bool ends = false;
+    ForEachCharacter(path, [&](size_t at, char c) { ends = c == '\\' && at + 1 == path.size(); });
+    return ends;
+}
+
+size_t FileNameStart(std::string_view path) {
+    size_t start = 0;
+    ForEachCharacter(path, [&](size_t at, char c) {
+        if (c == '\\' || c == '/' || c == ':') start = at + 1;
+    });
+    return start;
+}
 
 bool StaysInFolder(std::string_view name) {
     const std::u16string wide = OsWideName(name);

@@ -1,6 +1,7 @@
 // Names that one file gives for another, which is to be found in the folder of the first.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Whether `name`, appended to a folder and its backslash, names something inside that folder: it
@@ -8,3 +9,9 @@
 // file calls read it, by character in the system's ANSI code page, so that a backslash may be the
 // second byte of a character in a code page of two-byte characters.
 bool StaysInFolder(std::string_view name);
+
+// The same reading for paths: whether `path` ends with a backslash rather than with a character
+// whose second byte is that of one; and where its last step starts, after its last backslash,
+// slash or colon (0 when it has none).
+bool EndsWithBackslash(std::string_view path);
+size_t FileNameStart(std::string_view path);

@@ -87,6 +87,10 @@ std::string OsUpperCase(std::string text);
 // its value.
 std::u16string OsWideName(std::string_view name);
 
+// Whether `byte` starts a character of two bytes in the system's ANSI code page. Never in the
+// native build.
+bool OsIsLeadByte(char byte);
+
 std::optional<std::string> OsCurrentFolder();
 bool OsSetCurrentFolder(const std::string& folder);
 bool OsSelectDrive(char letter);

@@ -181,6 +181,8 @@ std::u16string OsWideName(std::string_view name) {
     return wide;
 }
 
+bool OsIsLeadByte(char) { return false; }
+
 std::optional<std::string> OsCurrentFolder() {
     char folder[PATH_MAX];
     if (!getcwd(folder, sizeof folder)) return std::nullopt;

@@ -161,6 +161,8 @@ std::u16string OsWideName(std::string_view name) {
     return wide;
 }
 
+bool OsIsLeadByte(char byte) { return IsDBCSLeadByte(static_cast<BYTE>(byte)); }
+
 std::optional<std::string> OsCurrentFolder() {
     return AskForPath([](char* path) { return GetCurrentDirectoryA(MAX_PATH, path); });
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/common/folder_name.h"
+
 namespace {
 
 struct HandleCloser {
@@ -33,7 +35,7 @@ bool FlushToDisk(const std::string& path) {
 }  // namespace
 
 std::string WithTrailingBackslash(const std::string& folder) {
-    return folder.empty() || folder.ends_with('\\') ? folder : folder + '\\';
+    return folder.empty() || EndsWithBackslash(folder) ? folder : folder + '\\';
 }
 
 bool FileExists(const std::string& path) {

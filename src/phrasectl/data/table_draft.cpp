@@ -7,6 +7,7 @@
 
 #include "dbase/db_table.h"
 #include "engine/common/ascii.h"
+#include "engine/common/folder_name.h"
 #include "phrasectl/data/cipher.h"
 #include "phrasectl/data/field_text.h"
 #include "phrasectl/data/files.h"
@@ -22,7 +23,7 @@ struct SearchCloser {
 
 // Of the files that are named `path` and one extension.
 std::vector<std::string> ExtensionsOf(const std::string& path) {
-    const std::string stem = path.substr(path.find_last_of("\\/:") + 1);
+    const std::string stem = path.substr(FileNameStart(path));
     WIN32_FIND_DATAA found;
     const HANDLE handle = FindFirstFileA((path + ".*").c_str(), &found);
     if (handle == INVALID_HANDLE_VALUE) return {};

@@ -9,11 +9,22 @@
 
 #include "engine/common/folder_name.h"
 
-TEST(FolderName, IsReadByCharacterInTheAnsiCodePage) {
+namespace {
+
+// The code page that CTest runs this under, once it has checked that the system uses it.
+UINT ExpectedCodePage() {
     const char* const expected = std::getenv("ANSI_CODE_PAGE");
     const UINT codePage = expected ? std::atoi(expected) : 1252;
-    ASSERT_TRUE(codePage == 1252 || codePage == 932) << codePage;
-    ASSERT_EQ(GetACP(), codePage);
+    EXPECT_TRUE(codePage == 1252 || codePage == 932) << codePage;
+    EXPECT_EQ(GetACP(), codePage);
+    return codePage;
+}
+
+}  // namespace
+
+TEST(FolderName, IsReadByCharacterInTheAnsiCodePage) {
+    const UINT codePage = ExpectedCodePage();
+    ASSERT_FALSE(HasFailure());
 
     struct Case {
         const char* name;
@@ -38,4 +49,33 @@ TEST(FolderName, IsReadByCharacterInTheAnsiCodePage) {
     for (const Case& entry : cases)
         EXPECT_EQ(StaysInFolder(entry.name), codePage == 932 ? entry.staysIn932 : entry.staysIn1252)
             << testing::PrintToString(std::string(entry.name));
+}
+
+TEST(FolderName, EndsAndStepsAreFoundByCharacterInTheAnsiCodePage) {
+    const UINT codePage = ExpectedCodePage();
+    ASSERT_FALSE(HasFailure());
+    struct Case {
+        const char* path;
+        bool endsWithBackslashIn1252;
+        bool endsWithBackslashIn932;
+        size_t nameStartIn1252;
+        size_t nameStartIn932;
+    };
+    const Case cases[] = {
+        {"C:\\d\\", true, true, 5, 5},
+        {"C:\\d\\\x90\x45\x94\x5c", true, false, 9, 5},
+        {"C:\\d\\\x90\x45\x94\x5c__", false, false, 9, 5},
+        {"\x95\x5c\\T", false, false, 3, 3},
+        {"d/\x83\x5cT", false, false, 4, 2},
+        {"C:T", false, false, 2, 2},
+        {"T", false, false, 0, 0},
+        {"", false, false, 0, 0},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(entry.path)));
+        const bool in932 = codePage == 932;
+        EXPECT_EQ(EndsWithBackslash(entry.path),
+                  in932 ? entry.endsWithBackslashIn932 : entry.endsWithBackslashIn1252);
+        EXPECT_EQ(FileNameStart(entry.path), in932 ? entry.nameStartIn932 : entry.nameStartIn1252);
+    }
 }
