@@ -105,11 +105,13 @@ int __cdecl DOTDialogModeless(void);
 //
 // The query: words, joined by AND when `allWords` is TRUE and by OR when it is FALSE, unless an
 // operator stands between them. AND, OR, NOT, NEAR and THRU join the words or brackets on either
-// side of them, in any letter case; "quotes" make a phrase; * and ? stand for letters inside a
-// word. NOT is "this but not that": `nurse NOT paramedic` finds the nurses' pages without
-// paramedics. A query that cannot be read finds nothing and returns 0: one that starts or ends with
-// an operator or has two in a row (`NOT paramedic`, `nurse AND NOT paramedic`, `AND`), an open
-// bracket or quote (`(`, `nurse (`), an empty phrase (`""`), or a word of wildcards alone (`*`).
+// side of them, in any letter case; "quotes" make a phrase; * stands for any letters and ? for one.
+// The title indexes words by their stems, which wildcards match: `nurs*` finds what `nurse` finds,
+// `nurse*` nothing. NOT is "this but not that": `nurse NOT paramedic` finds the nurses' pages
+// without paramedics. A query that cannot be read finds nothing and returns 0: one that starts or
+// ends with an operator or has two in a row (`NOT paramedic`, `nurse AND NOT paramedic`, `AND`),
+// an open bracket or quote (`(`, `nurse (`), an empty phrase (`""`), or a word of wildcards alone
+// (`*`).
 // A search that returns 0, for whatever reason, leaves the previous matches in place.
 //
 // The matches come best first: the pages where the words occur most come before the others; they

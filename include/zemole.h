@@ -3,8 +3,8 @@
  * Register the library once (regsvr32 ZEMOLE.OCX). Then, all on one thread:
  *
  *   1. Create CLSID_ZEMOLE, and connect a sink to DIID__DZEMOLEEvents. Embedding the control is
- *      optional; it shows as a push button, whose caption and font the host sets on its window
- *      (WM_SETTEXT, WM_SETFONT): it has none of its own.
+ *      optional; it shows as a push button without a caption of its own: once the control is in
+ *      place, the host sets one, and a font, on the button's window (WM_SETTEXT, WM_SETFONT).
  *   2. InitFL, once for each control. Only one control of a process can be started at a time: a
  *      second control is started by its own InitFL, called once the first has been released.
  *   3. SetZEMDirectory, SetTWDirectory and SetContext. Without either folder the control looks in
