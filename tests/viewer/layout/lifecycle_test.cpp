@@ -1,4 +1,5 @@
 #include "engine/fts/search/highlight_array.h"
+#include "support/probe_window.h"
 #include "viewer/layout/layout_view.h"
 #include "viewer/tidewell/hotspots.h"
 #include "viewer/tidewell/viewer_highlights.h"
@@ -191,22 +192,34 @@ TEST(Zoom, SetBeforeATopicIsShownIsKeptForIt) {
 }
 
 // At 500% each word takes a line of its own, and more lines than a record may have frames. The
-// hotspot keeps its focus.
+// focus stays where it was: on the hotspot, or inside the embedded window.
 TEST(Zoom, ThatCannotBeLaidOutIsNotKept) {
     Paragraph paragraph("See ");
     paragraph.BeginHotspot(HotspotCommand::kJump, 7).Text("this").EndHotspot();
-    LayoutView view(TitleOf({paragraph.Text(Repeated(" abcdefgh", 1000))}));
-    ASSERT_EQ(view.Show(), kOk);
-    Status error = kOk;
-    ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
-    const Pixels before = view.Repaint();
-    EXPECT_FALSE(ViewerSetZoom(view.Get(), 500, error));
-    EXPECT_EQ(error, kErrOutOfMemory);
-    EXPECT_EQ(ViewerGetZoom(view.Get()), 100);
-    HotspotInfo focused;
-    EXPECT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
-    EXPECT_EQ(focused.target, 7);
-    EXPECT_EQ(view.Repaint(), before);
+    paragraph.Inline(EmbeddedWindow(ProbeWindow::kClassName));
+    for (const int tabs : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << tabs << " tabs");
+        ProbeWindow::Reset();
+        LayoutView view(TitleOf({Paragraph(paragraph).Text(Repeated(" abcdefgh", 1000))}));
+        ASSERT_EQ(view.Show(), kOk);
+        Status error = kOk;
+        for (int tab = 0; tab < tabs; ++tab)
+            ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+        const Pixels before = view.Repaint();
+        const ProbeWindow& probe = ProbeWindow::At(0);
+        const std::string windowBefore = probe.Described();
+        EXPECT_FALSE(ViewerSetZoom(view.Get(), 500, error));
+        EXPECT_EQ(error, kErrOutOfMemory);
+        EXPECT_EQ(ViewerGetZoom(view.Get()), 100);
+        EXPECT_EQ(probe.Described(), windowBefore);
+        HotspotInfo focused;
+        EXPECT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+        EXPECT_EQ(focused.target, tabs == 1 ? 7 : 100);
+        EXPECT_EQ(view.Repaint(), before);
+        ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+        ASSERT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+        EXPECT_EQ(focused.target, tabs == 1 ? 100 : 101);
+    }
 }
 
 TEST_F(Lifecycle, SettingsAreChecked) {
