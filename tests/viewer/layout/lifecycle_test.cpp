@@ -1,7 +1,10 @@
+#include <sstream>
+
 #include "engine/fts/search/highlight_array.h"
 #include "support/probe_window.h"
 #include "viewer/layout/layout_view.h"
 #include "viewer/tidewell/hotspots.h"
+#include "viewer/tidewell/selection.h"
 #include "viewer/tidewell/viewer_highlights.h"
 #include "viewer/tidewell/viewer_layout.h"
 #include "viewer/tidewell/viewer_navigation.h"
@@ -49,6 +52,68 @@ TEST_F(Lifecycle, ATitleCanBeBoundLater) {
                                     0, error));
     EXPECT_FALSE(ViewerLayoutTopic(*late, nullptr, error));
     EXPECT_EQ(error, kErrNoWindow);
+}
+
+namespace {
+
+// All that a host can ask of a viewer about its topic and its layout.
+std::string Described(Viewer& viewer) {
+    std::ostringstream out;
+    RecordAddress address = 0;
+    Region region{};
+    int32_t scroll = 0;
+    ViewerGetPosition(viewer, address, region, scroll);
+    const SIZE range = ViewerGetScrollRange(viewer);
+    const SIZE content = ViewerGetContentSize(viewer);
+    int32_t from = 0, fromOffset = 0, to = 0, toOffset = 0;
+    out << "position " << address << " " << static_cast<int>(region) << " " << scroll
+        << ", regions " << ViewerHasNonScrollRegion(viewer) << ViewerHasScrollRegion(viewer)
+        << ", topic " << ViewerGetTopicNumber(viewer) << " "
+        << ViewerCopyTopicTitle(viewer).value_or("-") << ", range " << range.cx << "x" << range.cy
+        << ", thumbs " << ViewerGetHorzScrollPos(viewer) << " " << ViewerGetVertScrollPos(viewer)
+        << ", content " << content.cx << "x" << content.cy << ", selection "
+        << ViewerGetSelection(viewer, from, fromOffset, to, toOffset) << ", highlights "
+        << (ViewerGetHighlights(viewer) != nullptr) << ", zoom " << ViewerGetZoom(viewer);
+    return out.str();
+}
+
+}  // namespace
+
+// Another title ends the topic shown, whether or not its address is one of the new title's: the
+// viewer is as a new one on that title would be, with the zoom that it had.
+TEST(Binding, AnotherTitleLeavesNothingOfTheTopicShownButTheZoom) {
+    TitleBuilder many;
+    for (int topic = 0; topic < 60; ++topic)
+        many.AddTopic("Topic " + std::to_string(topic)).Add("Text of " + std::to_string(topic));
+    const TestTitle one(NumberedLines(3));
+    LayoutView expected(NumberedLines(3));
+    Status error = kOk;
+    ASSERT_TRUE(ViewerSetZoom(expected.Get(), 150, error));
+    const std::string fresh = Described(expected.Get());
+    ASSERT_EQ(expected.Show(), kOk);
+
+    for (const int shown : {59, 0}) {
+        SCOPED_TRACE(testing::Message() << "topic " << shown);
+        LayoutView view(many);
+        ASSERT_TRUE(ViewerSetZoom(view.Get(), 150, error));
+        ASSERT_EQ(view.Show(shown), kOk);
+        const TopicPosition selected = view.PositionOf("Text");
+        ViewerSetSelection(view.Get(), selected.fc, selected.offset, selected.fc,
+                           selected.offset + 2);
+        ViewerSetHighlights(view.Get(), std::make_shared<HighlightArray>(), true, error);
+
+        EXPECT_TRUE(ViewerBindTitle(view.Get(), one.Get(), nullptr, error));
+        EXPECT_EQ(Described(view.Get()), fresh);
+        EXPECT_TRUE(ViewerSetZoom(view.Get(), 100, error));
+        EXPECT_EQ(error, kOk);
+        EXPECT_TRUE(ViewerSetZoom(view.Get(), 150, error));
+        EXPECT_EQ(Described(view.Get()), fresh);
+
+        ASSERT_TRUE(ViewerJumpToAddress(view.Get(), one.Place(0).header.record, Region::kScrolling,
+                                        0, error));
+        ASSERT_TRUE(ViewerLayoutTopic(view.Get(), nullptr, error));
+        EXPECT_EQ(view.Repaint(), expected.Repaint());
+    }
 }
 
 TEST_F(Lifecycle, ATitleWithoutFontsIsReportedButStillGetsAViewer) {
