@@ -63,15 +63,13 @@ bool ReachesOnlyOurReader(std::string_view name) {
     return first == name.npos || (endsInTitle(first) && endsInTitle(name.rfind('+')));
 }
 
-// Whatever a reader may take as a path, the whole name or a part of it on either side of a "+",
-// must stay in the folder.
+// Whatever a reader may take as a path must stay in the folder: the whole name, or the title in
+// front of the first "+". What follows it names a file inside that title, which is no path and may
+// hold what a path may not, such as the "|" of a stored picture.
 bool OpensOnlyInFolder(std::string_view name) {
-    if (!StaysInFolder(name) || !ReachesOnlyOurReader(name)) return false;
-    for (size_t plus = name.find('+'); plus != name.npos; plus = name.find('+', plus + 1)) {
-        if (!StaysInFolder(name.substr(0, plus)) || !StaysInFolder(name.substr(plus + 1)))
-            return false;
-    }
-    return true;
+    const size_t plus = name.find('+');
+    if (plus == name.npos) return StaysInFolder(name);
+    return ReachesOnlyOurReader(name) && StaysInFolder(name.substr(0, plus));
 }
 
 // Through the multimedia calls, so that "other.t14+name" reaches into another title. The name comes

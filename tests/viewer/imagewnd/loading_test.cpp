@@ -108,10 +108,12 @@ TEST_F(Loading, RefusedAndParseOnlyOpensLeaveTheTitleClosed) {
 
 TEST_F(Loading, PicturesComeFromTheTitleItsFolderAndOtherTitles) {
     const Bytes other = ReadWholeFile(TestTitle(TitleWithFile("RED", red_)).Path());
-    for (const char* name : {"!red", "!STORED", "red.bmp", "other.t14+RED"}) {
+    // Inside a title, a name is no path, and may hold what a path may not.
+    const Bytes stored = ReadWholeFile(TestTitle(TitleWithFile("|bm3", red_)).Path());
+    for (const char* name : {"!red", "!STORED", "red.bmp", "other.t14+RED", "stored.t14+|bm3"}) {
         const ImageView view(name,
                              {{"RED", red_}, {"STORED", EncodePicture({RedDib(), RedDib(5, 5)})}},
-                             {{"red.bmp", red_}, {"other.t14", other}});
+                             {{"red.bmp", red_}, {"other.t14", other}, {"stored.t14", stored}});
         EXPECT_EQ(view.Size(), Extent(60, 40)) << name;
         EXPECT_EQ(view.ImagePixels().Count(kRed), 60 * 40) << name;
     }
