@@ -2,6 +2,9 @@
 
 #include "encyclopedia_fixture.h"
 #include "support/temp_dir.h"
+#include "support/window_driver.h"
+#include "titlebuilder/image_files.h"
+#include "titlebuilder/picture.h"
 #include "winkit/window_query.h"
 
 namespace {
@@ -140,6 +143,39 @@ TEST_F(Exports, WindowThatCannotBeCreatedIsAFailure) {
     EXPECT_EQ(library_->DialogModeless(), 0);
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(library_->DialogModeless(), 1);
+}
+
+// The library reads the pictures that its titles name with the viewer's own loader, so a name with
+// a
+// "+" leads to no file outside the folder of the title here either.
+TEST_F(Exports, APictureThatATitleNamesIsReadOnlyFromTheFolderOfTheTitle) {
+    const SampleCopy folder;
+    const std::string path = folder.Path().substr(0, folder.Path().size() - 1);
+    const std::string own = path.substr(path.rfind('\\') + 1);
+    WriteWholeFile(folder.File("red.bmp"),
+                   titlebuilder::EncodeBmp(titlebuilder::SolidDib(60, 40, 0xFF0000)));
+    titlebuilder::TitleBuilder title;
+    titlebuilder::Topic& top = title.AddTopic("Professions", "top");
+    for (const std::string road : {"", "x+\\..\\", "b.t14+RED+\\..\\"})
+        top.Add(titlebuilder::EmbeddedWindow("TWIMAGE", road + "..\\" + own + "\\red.bmp"));
+    top.Add(titlebuilder::EmbeddedWindow("TWIMAGE", "red.bmp"));
+    title.Write(folder.File("DOTDAT01.T14"));
+
+    ASSERT_EQ(Initialize(folder.Path()), 1);
+    ASSERT_EQ(library_->DialogModeless(), 1);
+    const HWND main = PanesOf(FindTopWindow(kEncyclopediaCaption)).at(2);
+    UpdateWindow(main);
+    std::vector<std::pair<std::string, LONG>> widths;
+    for (const HWND child : ChildWindows(main)) {
+        if (winkit::WindowClassName(child) == "TWIMAGE")
+            widths.emplace_back(winkit::WindowText(child), winkit::ClientRect(child).right);
+    }
+    const std::vector<std::pair<std::string, LONG>> expected{
+        {"..\\" + own + "\\red.bmp", 0},
+        {"x+\\..\\..\\" + own + "\\red.bmp", 0},
+        {"b.t14+RED+\\..\\..\\" + own + "\\red.bmp", 0},
+        {"red.bmp", 60}};
+    EXPECT_EQ(widths, expected);
 }
 
 TEST_F(Exports, CleanupClosesEveryWindowAndFileEvenFromInsideAMessageBox) {

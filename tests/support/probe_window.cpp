@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <sstream>
 
 #include "bytes/bytes.h"
 #include "viewer/records/hotspot_info.h"
 #include "viewer/winlayer/clip_items.h"
+#include "winkit/window_query.h"
 
 namespace {
 
@@ -105,4 +107,14 @@ size_t ProbeWindow::Count() { return probes.size(); }
 
 int ProbeWindow::Received(UINT message) const {
     return static_cast<int>(std::ranges::count(messages, message));
+}
+
+std::string ProbeWindow::Described() const {
+    std::ostringstream out;
+    const RECT at = winkit::RectInParent(window);
+    out << "focus " << focus << ", shows all " << showsAll << ", highlighted " << highlighted
+        << ", shown " << IsShown() << " at (" << at.left << "," << at.top << ")-(" << at.right
+        << "," << at.bottom << "), hits";
+    for (const int hit : hits) out << " " << hit;
+    return out.str();
 }

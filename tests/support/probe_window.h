@@ -24,6 +24,8 @@ struct ProbeWindow {
 
     bool IsShown() const { return IsWindowVisible(window) != FALSE; }
     int Received(UINT message) const;
+    // What it knows of itself, and where it is.
+    std::string Described() const;
 
     HWND window = nullptr;
     EmbedCreateParams params;  // its texts are gone; see the two below

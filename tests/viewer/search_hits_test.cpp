@@ -184,8 +184,9 @@ TEST_F(FarHits, AnAddressOutsideTheRegionLeavesTheViewAsItWas) {
     }
 }
 
-// Lines 0 to 34, but line 0 holds a hotspot, line 20 is wider than the window, and line 30 is a
-// picture that claims more text positions than it has; after them a record that cannot be laid out.
+// Lines 0 to 34, but line 0 holds a hotspot, line 2 an embedded window, line 20 is wider than the
+// window, and line 30 is a picture that claims more text positions than it has; after them a record
+// that cannot be laid out.
 TitleBuilder LinesBeforeDamage() {
     TitleBuilder title;
     Topic& topic = title.AddTopic("T");
@@ -194,6 +195,7 @@ TitleBuilder LinesBeforeDamage() {
         Object picture = InlinePicture({SolidDib(20, 20, 0x0000FF)});
         picture.positions.resize(10);
         Paragraph text("Line <" + std::to_string(line) + ">");
+        if (line == 2) text.Inline(EmbeddedWindow(ProbeWindow::kClassName));
         if (line == 20) text.Text(std::string(80, 'W')).NoWrap();
         topic.Add(line == 30 ? picture : text);
     }
@@ -228,7 +230,7 @@ std::string Described(ViewerWindow& view) {
     out << "focus " << hasFocus << " " << error << " " << focused.target << " ";
     rect(focused.rect) << "\n";
     out << "objects " << ViewerInfoObjectCount(viewer, error) << " " << error << "\n";
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < 4; ++n) {
         RECT hit{};
         out << "hit " << n << " " << ViewerGetHitRect(viewer, n, hit) << " ";
         rect(hit) << "\n";
@@ -267,29 +269,56 @@ TEST(SearchHits, AScrollThatFailsPutsBackAllThatAHostCanAskOrSee) {
     const std::tuple<const char*, Scroll, Status> cases[] = {
         {"an address that is nowhere", toAddress(30, 5), kErrNotFound},
         {"an address that cannot be reached", toAddress(35, 1), kErrNotFound},
-        {"a hit that is nowhere", toHit(1), kErrHitNotFound},
+        {"a hit that is nowhere", toHit(2), kErrHitNotFound},
         {"an address next to the damage", toAddress(33, 1), kErrLayoutFailed},
-        {"a hit next to the damage", toHit(2), kErrLayoutFailed},
+        {"a hit next to the damage", toHit(3), kErrLayoutFailed},
     };
-    for (const auto& [what, scroll, code] : cases) {
-        SCOPED_TRACE(what);
-        ViewerWindow view(LinesBeforeDamage());
-        ASSERT_EQ(view.Show(), kOk);
-        Attach(view, {{1, 1, 4}, {30, 5, 1}, {33, 1, 4}});
-        const TopicPosition selected = view.PositionOf("<3>");
-        ViewerSetSelection(view.Get(), selected.fc, selected.offset, selected.fc,
-                           selected.offset + 2);
-        Status error = kOk;
-        ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
-        const Pixels before = view.Repaint();
-        const std::string described = Described(view);
-        ASSERT_EQ(ViewerGetScrollRange(view.Get()).cx, 0) << "the wide line is out of view";
+    // One Tab focuses the hotspot of line 0, two the first hotspot inside the window.
+    for (const int tabs : {1, 2}) {
+        for (const auto& [what, scroll, code] : cases) {
+            SCOPED_TRACE(testing::Message() << what << ", " << tabs << " tabs");
+            ProbeWindow::Reset();
+            ViewerWindow view(LinesBeforeDamage());
+            ASSERT_EQ(view.Show(), kOk);
+            Attach(view, {{1, 1, 4}, {2, 9, 1}, {30, 5, 1}, {33, 1, 4}});
+            const TopicPosition selected = view.PositionOf("<3>");
+            ViewerSetSelection(view.Get(), selected.fc, selected.offset, selected.fc,
+                               selected.offset + 2);
+            Status error = kOk;
+            for (int tab = 0; tab < tabs; ++tab)
+                ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+            const Pixels before = view.Repaint();
+            const std::string described = Described(view);
+            const ProbeWindow& probe = ProbeWindow::At(0);
+            const std::string windowBefore = probe.Described();
+            ASSERT_EQ(ViewerGetScrollRange(view.Get()).cx, 0) << "the wide line is out of view";
+            ASSERT_EQ(probe.hits, std::vector{1});
 
-        EXPECT_FALSE(scroll(view, error));
-        EXPECT_EQ(error, code);
-        EXPECT_EQ(Described(view), described);
-        EXPECT_EQ(view.Repaint(), before);
+            EXPECT_FALSE(scroll(view, error));
+            EXPECT_EQ(error, code);
+            EXPECT_EQ(Described(view), described);
+            EXPECT_EQ(probe.Described(), windowBefore);
+            EXPECT_EQ(view.Repaint(), before);
+            EXPECT_EQ(probe.Described(), windowBefore);
+            // The next Tab goes on from where the focus was.
+            HotspotInfo focused;
+            ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+            ASSERT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+            EXPECT_EQ(focused.target, tabs == 1 ? 100 : 101);
+        }
     }
+
+    // A scroll that succeeds leaves the window behind, and takes its focus.
+    ProbeWindow::Reset();
+    ViewerWindow view(LinesBeforeDamage());
+    ASSERT_EQ(view.Show(), kOk);
+    Status error = kOk;
+    for (int tab = 0; tab < 2; ++tab) ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+    ASSERT_TRUE(toAddress(10, 1)(view, error)) << error;
+    EXPECT_EQ(ProbeWindow::At(0).focus, -1);
+    EXPECT_FALSE(ProbeWindow::At(0).IsShown());
+    HotspotInfo focused;
+    EXPECT_FALSE(ViewerGetFocusedHotspot(view.Get(), focused, error));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "viewer/frame/layout_fc.h"
 #include "viewer/frame/scroll_estimate.h"
 #include "viewer/frame/window_frames.h"
+#include "viewer/winlayer/embed_window.h"
 
 namespace {
 
@@ -150,7 +151,8 @@ void LayoutPutBack(Viewer& viewer, POINT moved) {
     if (moved.x != 0) FrameScroll(viewer, -moved.x, 0, ignored);
 }
 
-LayoutMark::LayoutMark(const Viewer& viewer) : state_(ScrollState(viewer)) {
+LayoutMark::LayoutMark(Viewer& viewer)
+    : viewer_(viewer), holdsWindows_(EmbedHoldHidden(viewer)), state_(ScrollState(viewer)) {
     if (viewer.fcs.empty()) return;
     first_ = viewer.fcs.front().Address();
     last_ = viewer.fcs.back().Address();
@@ -158,6 +160,13 @@ LayoutMark::LayoutMark(const Viewer& viewer) : state_(ScrollState(viewer)) {
     focusFc_ = viewer.focus.fc->Address();
     focusFrame_ = viewer.focus.frame;
     focusInWindow_ = viewer.focus.serial == 0;
+    const auto& frames = viewer.focus.fc->frames;
+    if (focusInWindow_ && focusFrame_ >= 0 && focusFrame_ < std::ssize(frames))
+        focusWindow_ = frames[focusFrame_].embed.window;
+}
+
+LayoutMark::~LayoutMark() {
+    if (holdsWindows_) EmbedReleaseHidden(viewer_, focusWindow_);
 }
 
 void LayoutMark::Restore(Viewer& viewer) const {

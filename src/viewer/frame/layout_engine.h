@@ -34,16 +34,23 @@ void LayoutPutBack(Viewer& viewer, POINT moved);
 // What a host can ask or see of a layout, taken before work that may have to be undone. Putting
 // the layout back, by moving it back or by laying it out again at the same place, lays out anew the
 // FCs that were discarded, which loses their hotspot focus, and it keeps FCs and widths that the
-// work came across.
+// work came across. While the mark lives, the embedded windows of discarded FCs keep their own
+// focus and stay shown; at its end, those that are not laid out again are hidden.
 class LayoutMark {
 public:
-    explicit LayoutMark(const Viewer& viewer);
+    explicit LayoutMark(Viewer& viewer);
+    ~LayoutMark();
+    LayoutMark(const LayoutMark&) = delete;
+    LayoutMark& operator=(const LayoutMark&) = delete;
 
     // Once the layout is back in its place: the FCs beyond those marked go, and the focus and the
     // scrolling state are as they were.
     void Restore(Viewer& viewer) const;
 
 private:
+    Viewer& viewer_;
+    bool holdsWindows_ = false;
+    HWND focusWindow_ = nullptr;  // the embedded window that holds the focus
     RecordAddress first_ = kNoAddress;
     RecordAddress last_ = kNoAddress;
     RecordAddress focusFc_ = kNoAddress;  // kNoAddress without a focus

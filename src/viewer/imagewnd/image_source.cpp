@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/common/ascii.h"
 #include "engine/common/folder_name.h"
 #include "engine/title/baggage.h"
 #include "engine/title/title.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr char kInTitle = '!';
 constexpr char kResource = '+';
 constexpr int32_t kHeadSize = 5;
+constexpr std::string_view kTitleExtension = ".t14";
 
 struct MmioCloser {
     void operator()(HMMIO file) const { mmioClose(file, 0); }
@@ -47,10 +49,33 @@ std::optional<Bytes> ReadResource(HWND window, const char* name) {
         {static_cast<const uint8_t*>(dib), SizeofResource(module, resource)});
 }
 
+// The multimedia calls give a name with a "+" to the reader of the extension in front of its last
+// "+". Only our title reader ("T14 ") splits it, at its first "+", and opens the title before it;
+// any other reader, the standard one among them, would take the whole name as a path.
+bool ReachesOnlyOurReader(std::string_view name) {
+    const auto endsInTitle = [&](size_t plus) {
+        return plus >= kTitleExtension.size() &&
+               EqualsIgnoringCase(
+                   name.substr(plus - kTitleExtension.size(), kTitleExtension.size()),
+                   kTitleExtension);
+    };
+    const size_t first = name.find('+');
+    return first == name.npos || (endsInTitle(first) && endsInTitle(name.rfind('+')));
+}
+
+// Whatever a reader may take as a path must stay in the folder: the whole name, or the title in
+// front of the first "+". What follows it names a file inside that title, which is no path and may
+// hold what a path may not, such as the "|" of a stored picture.
+bool OpensOnlyInFolder(std::string_view name) {
+    const size_t plus = name.find('+');
+    if (plus == name.npos) return StaysInFolder(name);
+    return ReachesOnlyOurReader(name) && StaysInFolder(name.substr(0, plus));
+}
+
 // Through the multimedia calls, so that "other.t14+name" reaches into another title. The name comes
 // from the title, so the file that it names must lie in the title's folder.
 std::optional<Bytes> ReadBesideTitle(const std::string& titlePath, const std::string& name) {
-    if (!StaysInFolder(std::string_view(name).substr(0, name.find('+')))) return std::nullopt;
+    if (!OpensOnlyInFolder(name)) return std::nullopt;
     std::string path = titlePath.substr(0, titlePath.find_last_of("\\:") + 1) + name;
     const MmioPtr file(mmioOpenA(path.data(), nullptr, MMIO_READ));
     const LONG size = file ? mmioSeek(file.get(), 0, SEEK_END) : 0;

@@ -14,6 +14,13 @@ bool CanHoldCaret(FramePlace place) {
 
 LONG MiddleRow(const RECT& rect) { return rect.top + (rect.bottom - rect.top) / 2; }
 
+// The boundary after the last character that the frame shows. From there to the end of the frame,
+// the blanks that a right-justified or centred line cuts from its end show the caret in one place.
+int32_t ShownEnd(const FrameRecord& frame) {
+    const bool isText = frame.kind == FrameKind::kText;
+    return isText ? frame.startPosition + frame.text.count : frame.lastPosition + 1;
+}
+
 // One step of the caret from where it is now.
 class CaretMove {
 public:
@@ -34,7 +41,7 @@ public:
     }
 
     Status Left() {
-        const int32_t position = viewer_.selection->caret;
+        const int32_t position = std::min(viewer_.selection->caret, ShownEnd(place_.Frame()));
         if (place_.Frame().startPosition < position) return ToPosition(place_, position - 1, true);
         const FramePlace before = FindFrame(viewer_, place_, false, CanHoldCaret);
         if (!before) return kErrCaretCannotMove;
@@ -44,7 +51,7 @@ public:
 
     Status Right() {
         const int32_t position = viewer_.selection->caret;
-        if (place_.Frame().lastPosition >= position) return ToPosition(place_, position + 1, false);
+        if (position < ShownEnd(place_.Frame())) return ToPosition(place_, position + 1, false);
         const FramePlace next = FindFrame(viewer_, place_, true, CanHoldCaret);
         if (!next) return kErrCaretCannotMove;
         const bool beginsLine = RectOf(next).left < RectOf(place_).right;

@@ -15,6 +15,15 @@ bool BeginsBefore(const RECT& rect, POINT point) {
     return rect.bottom <= point.y || (rect.top <= point.y && rect.left <= point.x);
 }
 
+bool OnRowOf(const RECT& rect, POINT point) { return rect.top <= point.y && point.y < rect.bottom; }
+
+// Left of a line that does not start at the left edge, as a right-justified or centred one, its
+// first frame is nearer than the end of the line above.
+bool IsNearer(const RECT& rect, const RECT* nearest, POINT point) {
+    return !nearest || BeginsBefore(rect, point) ||
+           (OnRowOf(rect, point) && !OnRowOf(*nearest, point));
+}
+
 int StyleOf(Viewer& viewer, const FrameRecord& frame) {
     FontRecord format;
     const bool known =
@@ -66,6 +75,7 @@ const LayoutFcRecord* LayoutFcAtY(const Viewer& viewer, int y) {
 
 FramesAtPoint FrameAtPoint(const Viewer& viewer, POINT point, const LayoutFcRecord& fc) {
     const FrameRecord* nearest = nullptr;
+    RECT nearestRect{};
     // These two lie under other frames, which take precedence.
     const FrameRecord* picture = nullptr;
     const FrameRecord* border = nullptr;
@@ -74,7 +84,10 @@ FramesAtPoint FrameAtPoint(const Viewer& viewer, POINT point, const LayoutFcReco
     for (const FrameRecord& frame : fc.frames) {
         if (frame.height <= 0 || viewer.IsClippedLine(fc, frame)) continue;
         const RECT rect = viewer.ClientRect(fc, frame);
-        if (frame.HasPosition() && (!nearest || BeginsBefore(rect, point))) nearest = &frame;
+        if (frame.HasPosition() && IsNearer(rect, nearest ? &nearestRect : nullptr, point)) {
+            nearest = &frame;
+            nearestRect = rect;
+        }
         if (frame.width <= 0 || point.x < rect.left || point.x > rect.right) continue;
 
         const bool isText = frame.kind == FrameKind::kText;

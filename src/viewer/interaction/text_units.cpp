@@ -29,19 +29,20 @@ bool IsLetterOrDigit(std::string_view rest) {
     return IsAsciiLetter(CharAt(rest, 0)) || IsAsciiDigit(CharAt(rest, 0));
 }
 
-// A character that is shown, with the FC's text from there on.
-struct ShownChar {
+// A character of a text frame, with the FC's text from there on.
+struct FrameChar {
     int32_t position;
     std::string_view rest;
 };
 
 using Frames = std::span<const FrameRecord>;
 
-std::vector<ShownChar> ShownChars(const LayoutFcRecord& fc, Frames frames) {
-    std::vector<ShownChar> chars;
+// The blanks that right-justified and centred lines cut from their ends count too: they end words.
+std::vector<FrameChar> CharsOf(const LayoutFcRecord& fc, Frames frames) {
+    std::vector<FrameChar> chars;
     for (const FrameRecord& frame : frames) {
         if (frame.kind != FrameKind::kText) continue;
-        for (int i = 0; i < frame.text.count; ++i) {
+        for (int32_t i = 0; i <= frame.lastPosition - frame.startPosition; ++i) {
             chars.push_back({frame.startPosition + i, fc.Text().substr(frame.text.offset + i)});
         }
     }
@@ -82,24 +83,24 @@ bool IsSentenceEnd(std::string_view rest) {
 }
 
 TextUnit WordAround(const LayoutFcRecord& fc, const FrameRecord& frame, int32_t position) {
-    const auto chars = ShownChars(fc, FramesAround(fc.frames, frame, InterruptsWord));
-    const auto at = std::ranges::find(chars, position, &ShownChar::position);
+    const auto chars = CharsOf(fc, FramesAround(fc.frames, frame, InterruptsWord));
+    const auto at = std::ranges::find(chars, position, &FrameChar::position);
     if (at == chars.end() || IsWordBreak(at->rest)) return {position, position};
 
-    const auto first = AfterPrevious(chars.begin(), at, IsWordBreak, &ShownChar::rest);
-    const auto end = std::ranges::find_if(at, chars.end(), IsWordBreak, &ShownChar::rest);
+    const auto first = AfterPrevious(chars.begin(), at, IsWordBreak, &FrameChar::rest);
+    const auto end = std::ranges::find_if(at, chars.end(), IsWordBreak, &FrameChar::rest);
     return {first->position, std::prev(end)->position + 1};
 }
 
 TextUnit SentenceAround(const LayoutFcRecord& fc, int32_t position) {
-    const auto chars = ShownChars(fc, fc.frames);
-    const auto at = std::ranges::lower_bound(chars, position, {}, &ShownChar::position);
-    const auto opening = AfterPrevious(chars.begin(), at, IsSentenceEnd, &ShownChar::rest);
+    const auto chars = CharsOf(fc, fc.frames);
+    const auto at = std::ranges::lower_bound(chars, position, {}, &FrameChar::position);
+    const auto opening = AfterPrevious(chars.begin(), at, IsSentenceEnd, &FrameChar::rest);
     const auto first =
-        std::ranges::find_if(opening, chars.end(), IsLetterOrDigit, &ShownChar::rest);
+        std::ranges::find_if(opening, chars.end(), IsLetterOrDigit, &FrameChar::rest);
     if (first == chars.end()) return {position, position};
 
-    const auto last = std::ranges::find_if(first, chars.end() - 1, IsSentenceEnd, &ShownChar::rest);
+    const auto last = std::ranges::find_if(first, chars.end() - 1, IsSentenceEnd, &FrameChar::rest);
     return {first->position, last->position + 1};
 }
 

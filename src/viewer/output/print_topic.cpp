@@ -20,6 +20,30 @@ bool IsPrinted(const TopicRange& range, const LayoutFcRecord& fc, const FrameRec
     return range.Contains({fc.Address(), 0}) && RangeContinuesAfter(range, fc);
 }
 
+// The rows of the frame's box that its letters ink, from its top: none for blanks, and all of the
+// box for a font whose letters cannot be measured.
+std::pair<int, int> TextInkRows(Viewer& viewer, const LayoutFcRecord& fc,
+                                const FrameRecord& frame) {
+    const std::pair<int, int> box{0, frame.height};
+    TEXTMETRICA metrics{};
+    const HDC dc = viewer.device.dc;
+    FontSelect(viewer, frame.text.fontId);  // false also when the font is already selected
+    if (!GetTextMetricsA(dc, &metrics)) return box;
+    constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    std::pair<int, int> ink{INT_MAX, INT_MIN};
+    for (const char c : fc.TextOf(frame)) {
+        if (c == ' ') continue;
+        GLYPHMETRICS glyph{};
+        if (GetGlyphOutlineA(dc, static_cast<unsigned char>(c), GGO_METRICS, &glyph, 0, nullptr,
+                             &kIdentity) == GDI_ERROR)
+            return box;
+        const int top = metrics.tmAscent - glyph.gmptGlyphOrigin.y;
+        ink = {std::min(ink.first, top),
+               std::max(ink.second, top + static_cast<int>(glyph.gmBlackBoxY))};
+    }
+    return ink.first < ink.second ? ink : std::pair{0, 0};
+}
+
 // Each page shows the layout's rows from 0 down to a break; the layout then moves up.
 class Printer {
 public:
@@ -37,7 +61,11 @@ public:
         if (position_.top >= position_.bottom && !EndPage()) return kErrPrintFailed;
         Status error = LayOutStart();
         while (error == kOk) {
-            if (position_.top == job_.page.top && !StartPage()) return kErrPrintFailed;
+            if (position_.top == job_.page.top) {
+                error = PassBlankRows();
+                if (error != kOk) break;
+                if (!StartPage()) return kErrPrintFailed;
+            }
             if (RestFitsPage()) {
                 PrintLastPage();
                 return unfinished_;
@@ -80,13 +108,53 @@ private:
         return false;
     }
 
-    // Whether something is still to be drawn below the rows printed on earlier pages.
+    // The rows of a frame that carry ink, in layout rows. Only text leaves rows out: those of its
+    // box above and below its letters, which a page lower than the line may hold alone.
+    std::pair<int, int> InkRows(const LayoutFcRecord& fc, const FrameRecord& frame) const {
+        const int top = fc.y + frame.y;
+        if (frame.kind != FrameKind::kText || frame.height <= pageHeight_)
+            return {top, top + frame.height};
+        const auto [first, end] = TextInkRows(viewer_, fc, frame);
+        return {top + first, top + end};
+    }
+
+    // Whether ink is still to be drawn below the rows printed on earlier pages.
     bool AnythingLeft() const {
         bool left = false;
         ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
-            left = left || fc.y + frame.Bottom() > printedTo_;
+            left = left || InkRows(fc, frame).second > printedTo_;
         });
         return left;
+    }
+
+    // How many rows from the top hold only rows without ink of lines that are taller than a page,
+    // and nothing else that is yet to be printed.
+    int BlankRowsAhead() const {
+        int blank = pageHeight_;
+        bool slicing = false;
+        ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
+            const auto [first, end] = InkRows(fc, frame);
+            const bool sliced = frame.height > pageHeight_;
+            if (end > std::max(printedTo_, 0)) {
+                blank = std::min(blank, first);
+                slicing = slicing || sliced;
+            }
+            if (!sliced && fc.y + frame.Bottom() > printedTo_)
+                blank = std::min(blank, fc.y + frame.y);
+        });
+        return slicing ? blank : 0;
+    }
+
+    // A page that would show only rows without ink is passed without a sheet.
+    Status PassBlankRows() {
+        Status error = kOk;
+        for (int blank = 0; error == kOk && AnythingLeft() && (blank = BlankRowsAhead()) > 0;) {
+            const int moved = LayoutFill(viewer_, -blank, error);
+            error = Noted(error);
+            printedTo_ = 0;
+            if (moved == 0) break;
+        }
+        return error;
     }
 
     Status LayOutStart() {

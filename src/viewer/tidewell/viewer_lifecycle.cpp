@@ -5,7 +5,33 @@
 #include "engine/title/title.h"
 #include "viewer/frame/layout_fc.h"
 #include "viewer/records/viewer.h"
+#include "viewer/tidewell/busy_guard.h"
 #include "viewer/tidewell/viewer_settings.h"
+
+namespace {
+
+void StartWithoutTopic(Viewer& viewer) {
+    // Callers ask for a region before they jump to one, so a new viewer must not deny having it.
+    viewer.topic.header.nonScrollRegion = viewer.topic.header.scrollRegion = 0;
+}
+
+// Addresses, layout, selection and search hits of the previous title would mean nothing in another
+// one: the viewer goes back to where it stood before any topic. The settings stay.
+void ForgetTopic(Viewer& viewer) {
+    FrameTerm(viewer);  // also closes the embedded windows, which the old title made
+    viewer.topic = {};
+    StartWithoutTopic(viewer);
+    viewer.position = {};
+    viewer.laidOut = viewer.atTop = viewer.atEnd = false;
+    viewer.canScrollHorizontally = viewer.canScrollVertically = false;
+    viewer.horizontal = {};
+    viewer.estimate = {};
+    viewer.selection.reset();
+    viewer.highlights.reset();
+    viewer.pendingError = kOk;
+}
+
+}  // namespace
 
 ViewerPtr ViewerCreate(TitleRecord* title, Status& error) {
     ViewerPtr viewer(new (std::nothrow) Viewer);
@@ -14,8 +40,7 @@ ViewerPtr ViewerCreate(TitleRecord* title, Status& error) {
 
     viewer->textColor = GetSysColor(COLOR_WINDOWTEXT);
     viewer->backColor = GetSysColor(COLOR_WINDOW);
-    // Callers ask for a region before they jump to one, so a new viewer must not deny having it.
-    viewer->topic.header.nonScrollRegion = viewer->topic.header.scrollRegion = 0;
+    StartWithoutTopic(*viewer);
     if (title) ViewerBindTitle(*viewer, title, nullptr, error);
     return viewer;
 }
@@ -55,8 +80,11 @@ void ViewerDestroy(Viewer* viewer) {
 }
 
 bool ViewerBindTitle(Viewer& viewer, TitleRecord* title, const char* path, Status& error) try {
+    const BusyGuard busy(viewer, error);
+    if (!busy) return false;
     viewer.titlePath = path ? path : TitlePath(title);
     if (title) {
+        ForgetTopic(viewer);
         viewer.title = title;
         viewer.fileSys = TitleFileSys(title);
         viewer.bitmapCache.reset();  // its picture numbers are those of the previous title

@@ -28,7 +28,10 @@ ViewerPtr ViewerCreate(TitleRecord* title, Status& error);
 // wrap shape: for work that must not disturb what is shown.
 ViewerPtr ViewerClone(const Viewer& viewer, Status& error);
 
-// `path`, when not null, replaces the title's own. False with 1007 without a title or a font table.
+// `path`, when not null, replaces the title's own. False with 1007 without a title or a font table,
+// and with 1041 while another call runs on the viewer. A title leaves the viewer as it was before
+// any topic, with its settings, the zoom among them: nothing laid out, no topic, no selection and
+// no search hits.
 bool ViewerBindTitle(Viewer& viewer, TitleRecord* title, const char* path, Status& error);
 TitleRecord* ViewerGetTitle(const Viewer& viewer, std::string* path = nullptr);
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "viewer/records/viewer.h"
 #include "viewer/winlayer/embed_window.h"
@@ -34,6 +36,27 @@ void PlaceOnScreen(HWND window, EmbedPlacement placement, bool inView) {
     const bool shown = inView && !EmbedSend(window, EWIN_SHOW, kEmbedAskStayHidden, &placement);
     SetVisible(window, shown);
     if (shown) EmbedSend(window, EWIN_SHOW, kEmbedShown, &placement);
+}
+
+// Hiding a window takes its focus, and with it the mark of every hotspot.
+void LetGo(HWND window) {
+    EmbedSend(window, EWIN_FOCUS, kEmbedFocusLose);
+    SetVisible(window, false);
+}
+
+bool IsLaidOut(const Viewer& viewer, HWND window) {
+    return std::ranges::any_of(viewer.fcs, [&](const LayoutFcRecord& fc) {
+        return std::ranges::any_of(fc.frames, [&](const FrameRecord& frame) {
+            return frame.kind == FrameKind::kWindow && frame.embed.window == window;
+        });
+    });
+}
+
+HWND FocusedWindow(const Viewer& viewer) {
+    const HotspotFocus& focus = viewer.focus;
+    if (!focus.fc || focus.serial != 0 || focus.frame >= std::ssize(focus.fc->frames))
+        return nullptr;
+    return focus.fc->frames[focus.frame].embed.window;
 }
 
 void CallHost(const Viewer& viewer, EmbedHostCode code, const RECT& rect, const std::string& text) {
@@ -83,8 +106,32 @@ void EmbedHide(Viewer& viewer, const EmbedWindowRec& record) {
     if (record.kind == EmbedKind::kHostObject) CallHost(viewer, EWIN_CB_HIDE, {}, record.text);
     if (!IsWindow(record.window) || !viewer.device.dc) return;
     EmbedSend(record.window, EWIN_CLEARHITS);
-    EmbedSend(record.window, EWIN_FOCUS, kEmbedFocusLose);
-    SetVisible(record.window, false);
+    if (viewer.heldWindows) {
+        viewer.heldWindows->push_back(record.window);
+    } else {
+        LetGo(record.window);
+    }
+}
+
+bool EmbedHoldHidden(Viewer& viewer) {
+    if (viewer.heldWindows) return false;
+    viewer.heldWindows.emplace();
+    return true;
+}
+
+void EmbedReleaseHidden(Viewer& viewer, HWND focusedBefore) {
+    std::vector<HWND> held = std::move(viewer.heldWindows).value_or(std::vector<HWND>{});
+    viewer.heldWindows.reset();
+    std::ranges::sort(held);
+    held.erase(std::ranges::unique(held).begin(), held.end());
+    for (const HWND window : held) {
+        if (!IsWindow(window)) continue;
+        if (!IsLaidOut(viewer, window)) {
+            LetGo(window);
+        } else if (window == focusedBefore && window != FocusedWindow(viewer)) {
+            EmbedSend(window, EWIN_FOCUS, kEmbedFocusLose);
+        }
+    }
 }
 
 LRESULT EmbedQueryRect(Viewer& viewer, HWND window) {

@@ -108,29 +108,79 @@ TEST_F(Loading, RefusedAndParseOnlyOpensLeaveTheTitleClosed) {
 
 TEST_F(Loading, PicturesComeFromTheTitleItsFolderAndOtherTitles) {
     const Bytes other = ReadWholeFile(TestTitle(TitleWithFile("RED", red_)).Path());
-    for (const char* name : {"!red", "!STORED", "red.bmp", "other.t14+RED"}) {
+    // Inside a title, a name is no path, and may hold what a path may not.
+    const Bytes stored = ReadWholeFile(TestTitle(TitleWithFile("|bm3", red_)).Path());
+    for (const char* name : {"!red", "!STORED", "red.bmp", "other.t14+RED", "stored.t14+|bm3"}) {
         const ImageView view(name,
                              {{"RED", red_}, {"STORED", EncodePicture({RedDib(), RedDib(5, 5)})}},
-                             {{"red.bmp", red_}, {"other.t14", other}});
+                             {{"red.bmp", red_}, {"other.t14", other}, {"stored.t14", stored}});
         EXPECT_EQ(view.Size(), Extent(60, 40)) << name;
         EXPECT_EQ(view.ImagePixels().Count(kRed), 60 * 40) << name;
     }
 }
 
+// Each name of the table on every road by which a name with a "+" could reach a file: on its
+// own, after a step that a "+" ends and a ".." cancels (the multimedia calls give a name whose last
+// "+" follows no ".t14" to the standard reader, which takes all of it as a path), and after
+// several "+".
+std::vector<std::string> NamesOutsideByEveryRoad(const std::string& folder,
+                                                 const std::string& file) {
+    std::vector<std::string> names;
+    for (const std::string& row : NamesOutside(folder, file)) {
+        for (const char* before : {"", "x+\\..\\", "b.t14+RED+\\..\\", "a+b+\\..\\"})
+            names.push_back(before + row);
+    }
+    return names;
+}
+
 // The names come from the title, and lead only to files in its folder, or into titles there.
 TEST_F(Loading, NothingIsReadFromOutsideTheFolderOfTheTitle) {
-    const TempDir folder;
-    TitleWithFile("RED", red_).Write(folder.File("a.t14"));
-    TitleWithFile("RED", red_).Write(folder.File("b.t14"));
-    WriteWholeFile(folder.File("red.bmp"), red_);
-    TitleRecord* title = TitleOpen(folder.File("a.t14"), nullptr, 0, true);
-    for (const std::string file : {"red.bmp", "b.t14+RED"}) {
+    const TempDir outer;
+    const std::string folder = outer.File("in\\");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    TitleWithFile("RED", red_).Write(folder + "a.t14");
+    TitleWithFile("RED", red_).Write(folder + "b.t14");
+    WriteWholeFile(folder + "red.bmp", red_);
+    WriteWholeFile(outer.File("secret.bmp"), red_);
+    // Inside the folder, but its reader would be the standard one, which would take it as a path.
+    WriteWholeFile(folder + "red+copy.bmp", red_);
+    TitleRecord* title = TitleOpen(folder + "a.t14", nullptr, 0, true);
+    for (const std::string file : {"red.bmp", "b.t14+RED", "B.T14+red"}) {
         std::optional<ImageHandler> handler;
         EXPECT_TRUE(LoadImageData(handler, nullptr, title, file)) << file;
-        for (const std::string& name : NamesOutside(folder.Path(), file))
+        for (const std::string& name : NamesOutsideByEveryRoad(folder, file))
             EXPECT_FALSE(LoadImageData(handler, nullptr, title, name)) << name;
     }
+    for (const std::string name : {"x+\\..\\..\\secret.bmp", "b.t14+RED+\\..\\..\\secret.bmp",
+                                   "a+\\..\\..\\in\\..\\secret.bmp", "red+copy.bmp"}) {
+        std::optional<ImageHandler> handler;
+        EXPECT_FALSE(LoadImageData(handler, nullptr, title, name)) << name;
+    }
     TitleClose(title);
+}
+
+// The picture and the hotspot list of an image window take the same road.
+TEST_F(Loading, AnImageWindowShowsNothingFromOutsideTheFolderOfTheTitle) {
+    const ImageFiles beside{{"red.bmp", red_},
+                            {"list.ply", EncodeHotspotList(60, 40, {{{0, 0, 20, 20}, "x", true}})}};
+    ImageView view("", {}, beside);
+    const HDC dc = GetDC(view.Handle());
+    // The size that it would take, and the hotspots that it would have.
+    const auto loaded = [&](const std::string& options) {
+        const HWND window = view.CreateAnother(options.c_str(), 0);
+        SIZE size{};
+        SendMessageA(window, EWIN_GETSIZE, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(&size));
+        const LRESULT hotspots = SendMessageA(window, EWIN_HOTSPOTCOUNT, 0, 0);
+        DestroyWindow(window);
+        return std::pair{Extent(size.cx, size.cy), hotspots};
+    };
+    ASSERT_EQ(loaded("[HOTSPOTS=list.ply]red.bmp"), std::pair(Extent(60, 40), LRESULT{1}));
+    for (const std::string& name : NamesOutsideByEveryRoad(view.Folder(), "red.bmp"))
+        EXPECT_EQ(loaded("[FILENAME=\"" + name + "\"]").first, Extent(0, 0)) << name;
+    for (const std::string& name : NamesOutsideByEveryRoad(view.Folder(), "list.ply"))
+        EXPECT_EQ(loaded("[HOTSPOTS=\"" + name + "\"]red.bmp").second, 0) << name;
+    ReleaseDC(view.Handle(), dc);
 }
 
 TEST_F(Loading, ResourceBecomesAWholeBmpFile) {

@@ -248,6 +248,35 @@ TEST(Print, EveryPageHasInkAndDamageIsReportedAtEveryPageHeight) {
     }
 }
 
+// Pages lower than a line of text slice it. The rows of its box above and below the letters have
+// no ink, and a sheet that would hold only those is not started; what has ink is all printed.
+TEST(Print, PagesLowerThanALineGetInkEach) {
+    for (const char* text : {"Hg", "Hm"}) {
+        SCOPED_TRACE(text);
+        TitleBuilder title;
+        Paragraph paragraph;
+        for (int line = 0; line < 8; ++line)
+            paragraph.Font(LineFont(title, line)).Text(line < 7 ? text + std::string("\n") : text);
+        title.AddTopic("T").Add(paragraph);
+        ViewerWindow view(title);
+        ASSERT_EQ(view.Show(), kOk);
+        Paper endless({40, 1000});
+        ASSERT_EQ(endless.Print(view), kOk);
+        const Page whole = endless.Finish().at(0);
+        ASSERT_EQ(std::ssize(whole), 8);
+        std::ostringstream faults;
+        for (int height = 1; height <= 2 * 24; ++height) {  // lower pages slice no line
+            Paper paper({40, height});
+            const Status code = paper.Print(view);
+            // Faults() expects the code of a record that cannot be laid out.
+            const Status expected = code == kOk ? kErrLayoutFailed : code;
+            const std::string found = Faults(paper.Finish(), expected, whole);
+            if (!found.empty()) faults << "\n  pages of " << height << ":" << found;
+        }
+        EXPECT_EQ(faults.str(), "");
+    }
+}
+
 TEST(Print, ASelectionPrintsOnlyItselfInItsPlaceOnTheLine) {
     TitleBuilder title;
     title.AddTopic("T")

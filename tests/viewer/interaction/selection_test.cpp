@@ -8,6 +8,8 @@
 #include "support/viewer_window.h"
 #include "titlebuilder/picture.h"
 #include "viewer/tidewell/hotspots.h"
+#include "viewer/winlayer/device_context.h"
+#include "viewer/winlayer/font_layer.h"
 
 namespace {
 
@@ -304,6 +306,160 @@ TEST_F(Caret, ExtendsAcrossLineEndsInBothDirections) {
         Select(view, kPoint, from);
         for (int i = 0; i < 30; ++i) Move(view, step, true);
         EXPECT_EQ(SelectedText(view), "Wwwwwwww MmmmmmmmOk");
+    }
+}
+
+// Right-justified and centred lines do not show the blanks that end them. What a click, a double
+// click or a key does there must be what it does on the same text laid out left, where the blanks
+// show, except that blanks that do not show take no step of the caret.
+class LineEnds {
+public:
+    struct Caret {
+        TopicPosition at;
+        bool stickToNext = false;
+        bool operator==(const Caret&) const = default;
+    };
+    // A character that is shown.
+    struct Cell {
+        TopicPosition at;
+        RECT rect;
+    };
+    struct Row {
+        TopicPosition start;
+        TopicPosition end;
+        RECT rect;
+    };
+
+    explicit LineEnds(Justification justification) : view_(Title(justification), {105, 300}) {
+        EXPECT_EQ(view_.Show(), kOk);
+        Status error = kOk;
+        const AcquiredDc dc(view_.Get(), error);
+        for (const LayoutFcRecord& fc : view_.Get().fcs) {
+            for (const FrameRecord& frame : fc.frames) {
+                if (frame.kind != FrameKind::kText) continue;
+                FontSelect(view_.Get(), frame.text.fontId);
+                const RECT whole = view_.Get().ClientRect(fc, frame);
+                const std::string_view text = fc.TextOf(frame);
+                std::vector<int> advances(kMaxKernedRun);
+                for (int i = 0; i < frame.text.count; ++i) {
+                    const LONG left =
+                        whole.left + MeasureTextRun(view_.Get(), text.substr(0, i), advances);
+                    const LONG right =
+                        whole.left + MeasureTextRun(view_.Get(), text.substr(0, i + 1), advances);
+                    cells_.push_back({{fc.Address(), frame.startPosition + i},
+                                      {left, whole.top, right, whole.bottom}});
+                }
+                rows_.push_back({{fc.Address(), frame.startPosition},
+                                 {fc.Address(), frame.lastPosition + 1},
+                                 whole});
+            }
+        }
+    }
+
+    ViewerWindow& View() { return view_; }
+    const std::vector<Cell>& Cells() const { return cells_; }
+    const std::vector<Row>& Rows() const { return rows_; }
+    const Cell& CellAt(TopicPosition at) const { return *std::ranges::find(cells_, at, &Cell::at); }
+
+    Caret Now() {
+        TopicPosition anchor;
+        Caret caret;
+        ViewerGetSelection(view_.Get(), anchor.fc, anchor.offset, caret.at.fc, caret.at.offset);
+        caret.stickToNext = view_.Get().selection->stickToNext;
+        return caret;
+    }
+    // The selected range, from its anchor to its caret.
+    std::string Selected() {
+        TopicPosition anchor;
+        TopicPosition caret;
+        ViewerGetSelection(view_.Get(), anchor.fc, anchor.offset, caret.fc, caret.offset);
+        return std::to_string(anchor.offset) + " to " + std::to_string(caret.offset);
+    }
+    Caret ClickAt(POINT point) {
+        Select(view_, kPoint, point);
+        return Now();
+    }
+    // Where the caret shows at a place.
+    RECT PlaceOf(const Caret& caret) {
+        ViewerSetSelection(view_.Get(), caret.at.fc, caret.at.offset, caret.at.fc, caret.at.offset);
+        view_.Get().selection->stickToNext = caret.stickToNext;
+        return CaretOf(view_);
+    }
+    // The places that the caret goes through from the start of the text to its end and back.
+    std::vector<Caret> Walk() {
+        std::vector<Caret> walk{ClickAt(LeftOf(rows_.front().rect))};
+        for (const CaretStep step : {CaretStep::kRight, CaretStep::kLeft}) {
+            for (int steps = 0; steps < 500 && Move(view_, step) == kOk; ++steps)
+                walk.push_back(Now());
+        }
+        return walk;
+    }
+
+private:
+    static TitleBuilder Title(Justification justification) {
+        TitleBuilder title;
+        Topic& topic = title.AddTopic("Blanks");
+        for (const char* text : {"alpha beta gamma delta", "alpha beta   gamma", "one  "})
+            topic.Add(Paragraph(text).Justify(justification));
+        return title;
+    }
+
+    ViewerWindow view_;
+    std::vector<Cell> cells_;
+    std::vector<Row> rows_;
+};
+
+void PrintTo(const LineEnds::Caret& caret, std::ostream* out) {
+    *out << caret.at.fc << ":" << caret.at.offset << (caret.stickToNext ? "+" : "-");
+}
+
+TEST(Selection, LinesThatEndInBlanksAnswerAsTheSameTextLaidOutLeft) {
+    LineEnds left(Justification::kLeft);
+    const LONG edge = 104;  // the display's last column
+    for (const Justification justification : {Justification::kRight, Justification::kCenter}) {
+        SCOPED_TRACE(justification == Justification::kRight ? "right" : "centred");
+        LineEnds lines(justification);
+        ASSERT_EQ(lines.Rows().size(), left.Rows().size());
+        ASSERT_EQ(lines.Rows().size(), 5u);
+
+        // A double click on each character that shows.
+        for (const LineEnds::Cell& cell : lines.Cells()) {
+            Select(lines.View(), kWord, Center(cell.rect));
+            Select(left.View(), kWord, Center(left.CellAt(cell.at).rect));
+            EXPECT_EQ(lines.Selected(), left.Selected()) << "word at " << cell.at.offset;
+        }
+        // A click on either half of each character, and beside each line.
+        for (const LineEnds::Cell& cell : lines.Cells()) {
+            const RECT& there = left.CellAt(cell.at).rect;
+            const LONG y = Center(cell.rect).y;
+            EXPECT_EQ(lines.ClickAt({cell.rect.left + 1, y}), left.ClickAt({there.left + 1, y}))
+                << "left half of " << cell.at.offset;
+            EXPECT_EQ(lines.ClickAt({cell.rect.right - 1, y}), left.ClickAt({there.right - 1, y}))
+                << "right half of " << cell.at.offset;
+        }
+        for (size_t i = 0; i < lines.Rows().size(); ++i) {
+            const RECT& row = lines.Rows()[i].rect;
+            const LONG y = Center(row).y;
+            if (row.left > 1) {
+                EXPECT_EQ(lines.ClickAt({1, y}), left.ClickAt({0, y})) << "before row " << i;
+            }
+            if (row.right < edge) {
+                EXPECT_EQ(lines.ClickAt({edge, y}), left.ClickAt({edge, y})) << "after row " << i;
+            }
+        }
+
+        // The caret takes the same steps, but passes in one step what it cannot show apart.
+        std::vector<LineEnds::Caret> expected;
+        RECT shown{};
+        for (const LineEnds::Caret& caret : left.Walk()) {
+            const RECT place = lines.PlaceOf(caret);
+            if (expected.empty() || place != shown) expected.push_back(caret);
+            shown = place;
+        }
+        const std::vector<LineEnds::Caret> walk = lines.Walk();
+        EXPECT_EQ(walk, expected);
+        for (size_t i = 1; i < walk.size(); ++i)
+            EXPECT_NE(lines.PlaceOf(walk[i]), lines.PlaceOf(walk[i - 1])) << "step " << i;
     }
 }
 

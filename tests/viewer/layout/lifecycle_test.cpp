@@ -1,6 +1,10 @@
+#include <sstream>
+
 #include "engine/fts/search/highlight_array.h"
+#include "support/probe_window.h"
 #include "viewer/layout/layout_view.h"
 #include "viewer/tidewell/hotspots.h"
+#include "viewer/tidewell/selection.h"
 #include "viewer/tidewell/viewer_highlights.h"
 #include "viewer/tidewell/viewer_layout.h"
 #include "viewer/tidewell/viewer_navigation.h"
@@ -48,6 +52,68 @@ TEST_F(Lifecycle, ATitleCanBeBoundLater) {
                                     0, error));
     EXPECT_FALSE(ViewerLayoutTopic(*late, nullptr, error));
     EXPECT_EQ(error, kErrNoWindow);
+}
+
+namespace {
+
+// All that a host can ask of a viewer about its topic and its layout.
+std::string Described(Viewer& viewer) {
+    std::ostringstream out;
+    RecordAddress address = 0;
+    Region region{};
+    int32_t scroll = 0;
+    ViewerGetPosition(viewer, address, region, scroll);
+    const SIZE range = ViewerGetScrollRange(viewer);
+    const SIZE content = ViewerGetContentSize(viewer);
+    int32_t from = 0, fromOffset = 0, to = 0, toOffset = 0;
+    out << "position " << address << " " << static_cast<int>(region) << " " << scroll
+        << ", regions " << ViewerHasNonScrollRegion(viewer) << ViewerHasScrollRegion(viewer)
+        << ", topic " << ViewerGetTopicNumber(viewer) << " "
+        << ViewerCopyTopicTitle(viewer).value_or("-") << ", range " << range.cx << "x" << range.cy
+        << ", thumbs " << ViewerGetHorzScrollPos(viewer) << " " << ViewerGetVertScrollPos(viewer)
+        << ", content " << content.cx << "x" << content.cy << ", selection "
+        << ViewerGetSelection(viewer, from, fromOffset, to, toOffset) << ", highlights "
+        << (ViewerGetHighlights(viewer) != nullptr) << ", zoom " << ViewerGetZoom(viewer);
+    return out.str();
+}
+
+}  // namespace
+
+// Another title ends the topic shown, whether or not its address is one of the new title's: the
+// viewer is as a new one on that title would be, with the zoom that it had.
+TEST(Binding, AnotherTitleLeavesNothingOfTheTopicShownButTheZoom) {
+    TitleBuilder many;
+    for (int topic = 0; topic < 60; ++topic)
+        many.AddTopic("Topic " + std::to_string(topic)).Add("Text of " + std::to_string(topic));
+    const TestTitle one(NumberedLines(3));
+    LayoutView expected(NumberedLines(3));
+    Status error = kOk;
+    ASSERT_TRUE(ViewerSetZoom(expected.Get(), 150, error));
+    const std::string fresh = Described(expected.Get());
+    ASSERT_EQ(expected.Show(), kOk);
+
+    for (const int shown : {59, 0}) {
+        SCOPED_TRACE(testing::Message() << "topic " << shown);
+        LayoutView view(many);
+        ASSERT_TRUE(ViewerSetZoom(view.Get(), 150, error));
+        ASSERT_EQ(view.Show(shown), kOk);
+        const TopicPosition selected = view.PositionOf("Text");
+        ViewerSetSelection(view.Get(), selected.fc, selected.offset, selected.fc,
+                           selected.offset + 2);
+        ViewerSetHighlights(view.Get(), std::make_shared<HighlightArray>(), true, error);
+
+        EXPECT_TRUE(ViewerBindTitle(view.Get(), one.Get(), nullptr, error));
+        EXPECT_EQ(Described(view.Get()), fresh);
+        EXPECT_TRUE(ViewerSetZoom(view.Get(), 100, error));
+        EXPECT_EQ(error, kOk);
+        EXPECT_TRUE(ViewerSetZoom(view.Get(), 150, error));
+        EXPECT_EQ(Described(view.Get()), fresh);
+
+        ASSERT_TRUE(ViewerJumpToAddress(view.Get(), one.Place(0).header.record, Region::kScrolling,
+                                        0, error));
+        ASSERT_TRUE(ViewerLayoutTopic(view.Get(), nullptr, error));
+        EXPECT_EQ(view.Repaint(), expected.Repaint());
+    }
 }
 
 TEST_F(Lifecycle, ATitleWithoutFontsIsReportedButStillGetsAViewer) {
@@ -191,22 +257,34 @@ TEST(Zoom, SetBeforeATopicIsShownIsKeptForIt) {
 }
 
 // At 500% each word takes a line of its own, and more lines than a record may have frames. The
-// hotspot keeps its focus.
+// focus stays where it was: on the hotspot, or inside the embedded window.
 TEST(Zoom, ThatCannotBeLaidOutIsNotKept) {
     Paragraph paragraph("See ");
     paragraph.BeginHotspot(HotspotCommand::kJump, 7).Text("this").EndHotspot();
-    LayoutView view(TitleOf({paragraph.Text(Repeated(" abcdefgh", 1000))}));
-    ASSERT_EQ(view.Show(), kOk);
-    Status error = kOk;
-    ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
-    const Pixels before = view.Repaint();
-    EXPECT_FALSE(ViewerSetZoom(view.Get(), 500, error));
-    EXPECT_EQ(error, kErrOutOfMemory);
-    EXPECT_EQ(ViewerGetZoom(view.Get()), 100);
-    HotspotInfo focused;
-    EXPECT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
-    EXPECT_EQ(focused.target, 7);
-    EXPECT_EQ(view.Repaint(), before);
+    paragraph.Inline(EmbeddedWindow(ProbeWindow::kClassName));
+    for (const int tabs : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << tabs << " tabs");
+        ProbeWindow::Reset();
+        LayoutView view(TitleOf({Paragraph(paragraph).Text(Repeated(" abcdefgh", 1000))}));
+        ASSERT_EQ(view.Show(), kOk);
+        Status error = kOk;
+        for (int tab = 0; tab < tabs; ++tab)
+            ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+        const Pixels before = view.Repaint();
+        const ProbeWindow& probe = ProbeWindow::At(0);
+        const std::string windowBefore = probe.Described();
+        EXPECT_FALSE(ViewerSetZoom(view.Get(), 500, error));
+        EXPECT_EQ(error, kErrOutOfMemory);
+        EXPECT_EQ(ViewerGetZoom(view.Get()), 100);
+        EXPECT_EQ(probe.Described(), windowBefore);
+        HotspotInfo focused;
+        EXPECT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+        EXPECT_EQ(focused.target, tabs == 1 ? 7 : 100);
+        EXPECT_EQ(view.Repaint(), before);
+        ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+        ASSERT_TRUE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+        EXPECT_EQ(focused.target, tabs == 1 ? 100 : 101);
+    }
 }
 
 TEST_F(Lifecycle, SettingsAreChecked) {
