@@ -2,6 +2,7 @@
 // The functions expect the store's lock to be held.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct FileSys {
     StoreHeader header;
     std::optional<StoreHeader> headerOnDisk;  // nullopt after a failed write: it may be either
     bool unflushed = false;                   // written to since the system's buffers were flushed
+    // Set by a flush that failed. The system may then have dropped any write since the last flush
+    // that worked, so the store writes nothing more and refuses changes until it is reopened.
+    Status failure = kOk;
     bool directoryOpen = false;
     BTreePtr directory;  // name to block offset
 
@@ -38,6 +42,12 @@ struct FileSys {
     // The directory's block before the one that the disk names. It is kept for the directory's
     // next move, since a small file would take it whole, and freed by a flush of the store.
     std::optional<Extent> formerDirectory;
+
+    // The blocks that the files, the directories and the blocks waiting to be freed take up: the
+    // offset of each to its end. No free block may overlap one, whatever the list on disk says.
+    // Known once a writable store is opened.
+    std::map<int32_t, int64_t> held;
+    bool heldKnown = false;
 };
 
 // Where an internal file is stored.
@@ -57,6 +67,13 @@ struct FsFile {
     int32_t position = 0;
     std::unique_ptr<FsTempFile> temp;  // holds its bytes while it is being written
 };
+
+// kOk when the store may be changed: kFsAccessDenied when it is read-only, or the code of the flush
+// that failed.
+Status StoreRefusal(const FileSys& store);
+
+// Learns which blocks the directory names. When it cannot, no free block is trusted.
+void StoreLoadHeld(FileSys& store);
 
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer);
 Status StoreWrite(FileSys& store, int64_t offset, ByteSpan data);
