@@ -22,6 +22,7 @@ public:
     // before the end of the one before it (which also ends a loop), or overlaps a held block. The
     // room of the rest is lost until the store is rebuilt.
     Status Read() {
+        end_ = store_.header.firstFree;
         if (!store_.heldKnown) return FsSetError(kOk);
         int64_t previousEnd = kStoreHeaderSize;
         for (int32_t offset = store_.header.firstFree; offset != kNoFreeBlock;) {
@@ -37,6 +38,7 @@ public:
             blocks_.push_back(block);
             previousEnd = block.End();
             offset = in.I32();
+            end_ = offset;
         }
         return FsSetError(kOk);
     }
@@ -58,18 +60,22 @@ public:
 
     // Whether Relink would write a free block rather than the header in memory.
     bool RelinkWrites(size_t index, int32_t target) const {
-        return index > 0 && OffsetOf(index) != target;
+        return index > 0 && LinkedTo(index) != target;
     }
 
     // Makes the link that now leads to entry `index` lead to `target`.
     Status Relink(size_t index, int32_t target) {
-        if (OffsetOf(index) == target) return FsSetError(kOk);
+        if (LinkedTo(index) == target) return FsSetError(kOk);
         if (index > 0) return WriteBlock(blocks_[index - 1], target);
         store_.header.firstFree = target;
         return FsSetError(kOk);
     }
 
 private:
+    // What the link to entry `index` holds: past the last entry, the link that ended the list,
+    // which is not -1 where the list was cut.
+    int32_t LinkedTo(size_t index) const { return index < Count() ? blocks_[index].offset : end_; }
+
     bool OverlapsHeld(Extent block) const {
         const auto after = store_.held.lower_bound(static_cast<int32_t>(block.End()));
         return after != store_.held.begin() && std::prev(after)->second > block.offset;
@@ -77,6 +83,7 @@ private:
 
     FileSys& store_;
     std::vector<Extent> blocks_;
+    int32_t end_ = kNoFreeBlock;
 };
 
 // `wasFree` tells whether the room came off the free list, or from the end.

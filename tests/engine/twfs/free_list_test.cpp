@@ -79,9 +79,10 @@ TEST_F(FreeList, AnUnsoundLinkEndsTheList) {
     const Bytes sound = ReadWholeFile(path);
     const struct {
         const char* name;
-        int32_t at;  // from `start`
+        int32_t at;  // from `start`, where the value goes
         int32_t value;
     } cases[] = {
+        {"a head in a file's block", static_cast<int32_t>(kFirstFreeField) - start, start + 50},
         {"a link past the used size", 4, used - start},
         {"a link into a file's block", 4, 50},
         {"a link into the block before", 4, 8},
