@@ -93,6 +93,7 @@ TEST_F(FreeList, AnUnsoundLinkEndsTheList) {
     };
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);
+        Close();
         WriteWholeFile(path, sound);
         Damage(start + damage.at, ByteWriter().I32(damage.value).View());
         ASSERT_TRUE(Reopen());
