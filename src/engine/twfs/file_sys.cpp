@@ -14,6 +14,7 @@ Status ReadHeader(FileSys& store) {
     if (const Status status = StoreRead(store, 0, bytes)) return status;
     store.header = DecodeStoreHeader(ByteSpan(bytes));
     store.headerOnDisk = store.header;
+    store.headerFlushed = store.header;
     return FsSetError(CheckStoreHeader(store.header));
 }
 

@@ -122,13 +122,14 @@ std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t fla
     // The room must not be filled while the disk may still list it as free. A deferred header can
     // wait only while the disk's free list starts where the one in memory does: then the link
     // that skips the room was rewritten in place, or the room lies past the used size on disk.
-    const std::optional<StoreHeader> onDisk = store.headerOnDisk;
+    const std::optional<StoreHeader>& onDisk = store.headerOnDisk;
     const bool headerDue =
         !(flags & kFsDeferHeader) || !onDisk || onDisk->firstFree != store.header.firstFree;
+    // Room that a header that the disk may hold lists, or that was cut off the list in memory
+    // only, must wait until a header that no longer lists it is flushed.
+    const std::optional<UsedSizes> usedOnDisk = StoreUsedSizesOnDisk(store);
+    const bool listedOnDisk = wasFree || !usedOnDisk || room->offset < usedOnDisk->highest;
     Status status = headerDue ? StoreWriteHeader(store) : kOk;
-    // Room that the header on disk lists, or that was cut off the list in memory only, must wait
-    // until the header that no longer lists it is on disk.
-    const bool listedOnDisk = wasFree || !onDisk || room->offset < onDisk->usedSize;
     if (status == kOk && listedOnDisk) status = StoreFlush(store);
     if (status == kOk) {
         store.held[room->offset] = room->End();
@@ -171,9 +172,11 @@ Status FsFreeExtent(FileSys& store, Extent extent) {
         if (status == kOk) store.header.usedSize = extent.offset;
         return status;
     }
-    // No link on disk may lead past the used size that the header on disk gives, as the block of a
-    // file stored with the header deferred may lie there: the header that covers it goes first.
-    if (!store.headerOnDisk || extent.End() > store.headerOnDisk->usedSize) {
+    // No link on disk may lead past the used size of a header that the disk may hold, as the block
+    // of a file stored with the header deferred may lie there: the header that covers it goes
+    // first.
+    const std::optional<UsedSizes> usedOnDisk = StoreUsedSizesOnDisk(store);
+    if (!usedOnDisk || extent.End() > usedOnDisk->lowest) {
         Status status = StoreWriteHeader(store);
         if (status == kOk) status = StoreFlush(store);
         if (status != kOk) return status;

@@ -54,6 +54,7 @@ Status StoreFlush(FileSys& store) {
     const Status status = FidFlush(store.fid);
     if (status == kOk) {
         store.unflushed = false;
+        store.headerFlushed = store.headerOnDisk;
     } else {
         store.failure = status;
     }
@@ -70,6 +71,13 @@ Status StoreWriteHeader(FileSys& store) {
         store.headerOnDisk.reset();
     }
     return status;
+}
+
+std::optional<UsedSizes> StoreUsedSizesOnDisk(const FileSys& store) {
+    if (!store.headerOnDisk || !store.headerFlushed) return std::nullopt;
+    const auto [lowest, highest] =
+        std::minmax(store.headerOnDisk->usedSize, store.headerFlushed->usedSize);
+    return UsedSizes{.lowest = lowest, .highest = highest};
 }
 
 std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset) {

@@ -24,7 +24,9 @@ struct FileSys {
     Fid fid;        // reopened on demand
     StoreHeader header;
     std::optional<StoreHeader> headerOnDisk;  // nullopt after a failed write: it may be either
-    bool unflushed = false;                   // written to since the system's buffers were flushed
+    // The header as of the last flush. Until the next one, the disk may hold it or headerOnDisk.
+    std::optional<StoreHeader> headerFlushed;
+    bool unflushed = false;  // written to since the system's buffers were flushed
     // Set by a flush that failed. The system may then have dropped any write since the last flush
     // that worked, so the store writes nothing more and refuses changes until it is reopened.
     Status failure = kOk;
@@ -84,6 +86,14 @@ Status StoreFlush(FileSys& store);
 
 // Writes the header unless the disk has it already, once what was written before it is on the disk.
 Status StoreWriteHeader(FileSys& store);
+
+// The lowest and the highest used size that the headers that the disk may hold give; nullopt when
+// one of them is unknown.
+struct UsedSizes {
+    int32_t lowest = 0;
+    int32_t highest = 0;
+};
+std::optional<UsedSizes> StoreUsedSizesOnDisk(const FileSys& store);
 
 // The block at `offset`, checked to lie inside the store.
 std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset);
