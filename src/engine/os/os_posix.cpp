@@ -114,8 +114,12 @@ int64_t OsFile::WriteAt(int64_t offset, std::span<const uint8_t> data) const {
 }
 
 bool OsFile::Flush() const {
+    if (FlushFault::FailsNextFlush()) {
+        errno = EIO;
+        return false;
+    }
     const bool flushed = fsync(static_cast<int>(handle_)) == 0;
-    WriteWatch::Flushed();
+    if (flushed) WriteWatch::Flushed();
     return flushed;
 }
 

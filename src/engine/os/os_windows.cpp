@@ -105,8 +105,12 @@ int64_t OsFile::WriteAt(int64_t offset, std::span<const uint8_t> data) const {
 }
 
 bool OsFile::Flush() const {
+    if (FlushFault::FailsNextFlush()) {
+        SetLastError(ERROR_IO_DEVICE);
+        return false;
+    }
     const bool flushed = FlushFileBuffers(AsHandle(handle_));
-    WriteWatch::Flushed();
+    if (flushed) WriteWatch::Flushed();
     return flushed;
 }
 

@@ -6,6 +6,7 @@
 namespace {
 
 std::atomic<WriteFault*> activeFault = nullptr;
+std::atomic<FlushFault*> activeFlushFault = nullptr;
 std::atomic<WriteWatch*> activeWatch = nullptr;
 
 }  // namespace
@@ -32,6 +33,19 @@ std::optional<size_t> WriteFault::FailsNextWrite(int64_t offset, size_t size) {
         }
     }
     return 0;
+}
+
+FlushFault::FlushFault(int nth, WriteFault::Kind kind) : nth_(nth), kind_(kind) {
+    activeFlushFault = this;
+}
+
+FlushFault::~FlushFault() { activeFlushFault = nullptr; }
+
+bool FlushFault::FailsNextFlush() {
+    FlushFault* fault = activeFlushFault;
+    if (!fault) return false;
+    const int flush = ++fault->flushes_;
+    return fault->kind_ == WriteFault::Kind::kOnce ? flush == fault->nth_ : flush >= fault->nth_;
 }
 
 WriteWatch::WriteWatch(WriteHandler afterWrite, std::function<void()> afterFlush)

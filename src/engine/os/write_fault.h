@@ -39,8 +39,30 @@ private:
     std::atomic<int> writes_ = 0;
 };
 
+// While one lives, the Nth flush of any OsFile's buffers (counting from 1) fails, as after an I/O
+// error, and puts nothing on the disk: the system may have dropped what it covered. Only one may
+// live at a time.
+class FlushFault {
+public:
+    explicit FlushFault(int nth, WriteFault::Kind kind = WriteFault::Kind::kOnce);
+    FlushFault(const FlushFault&) = delete;
+    FlushFault& operator=(const FlushFault&) = delete;
+    ~FlushFault();
+
+    // False when there were fewer than N flushes.
+    bool Fired() const { return flushes_ >= nth_; }
+
+    // Counts one flush; true when it must fail.
+    static bool FailsNextFlush();
+
+private:
+    const int nth_;
+    const WriteFault::Kind kind_;
+    std::atomic<int> flushes_ = 0;
+};
+
 // While one lives, it hears of each write that an OsFile completed and of each flush of the
-// system's buffers. Only one may live at a time.
+// system's buffers that succeeded. Only one may live at a time.
 class WriteWatch {
 public:
     using WriteHandler = std::function<void(int64_t offset, size_t size)>;

@@ -60,11 +60,14 @@ Status Publish(FileSys& store, const Incoming& file) {
         store.unnamed.clear();
         return StoreWriteHeader(store);
     }
-    if (file.flags & kFsDeferHeader) return FsSetError(kOk);
+    if (file.flags & kFsDeferHeader) return FsSetError(store.failure);
     if (const Status status = StoreMakeDurable(store)) return status;
-    const FsErrorKeeper keeper;
-    StoreReleaseBlocks(store);
-    return kOk;
+    // A block that cannot be freed waits for the next flush, but a flush that fails fails the call.
+    {
+        const FsErrorKeeper keeper;
+        StoreReleaseBlocks(store);
+    }
+    return FsSetError(store.failure);
 }
 
 // Keeps the directory's old block, which the disk no longer names, for the directory's next move.
@@ -90,6 +93,7 @@ Status StoreIn(FileSys& store, const Incoming& file, Extent room, int32_t oldOff
     if (!file.IsDirectory()) store.unnamed.push_back(block.offset);
     // The old directory is named by the header on disk until the new header is written.
     if (oldOffset != 0 && !file.IsDirectory()) StoreDropBlock(store, oldOffset);
+    if (store.failure != kOk) return FsSetError(store.failure);
     status = Publish(store, file);
     if (status == kOk && oldOffset != 0 && file.IsDirectory())
         RetireDirectoryBlock(store, oldOffset);
@@ -101,9 +105,13 @@ Status Commit(FileSys& store, const Incoming& file, StoredBlock& block) {
     // opened.
     const std::optional<int32_t> oldOffset = CurrentOffset(store, file);
     if (!oldOffset) return FsGetError();
+    if (const Status refusal = StoreRefusal(store)) return refusal;
     if (file.IsDirectory() && store.formerDirectory) {
-        const FsErrorKeeper keeper;  // one that cannot be freed is lost to the store
-        FsFreeExtent(store, *std::exchange(store.formerDirectory, std::nullopt));
+        {
+            const FsErrorKeeper keeper;  // one that cannot be freed is lost to the store
+            FsFreeExtent(store, *std::exchange(store.formerDirectory, std::nullopt));
+        }
+        if (store.failure != kOk) return FsSetError(store.failure);
     }
     const std::optional<Extent> room = FsAllocBlock(store, file.size, file.flags, file.headerSize);
     return room ? StoreIn(store, file, *room, *oldOffset, block) : FsGetError();
@@ -141,7 +149,8 @@ Status FsImportFile(std::string_view name, FileSys& store, std::string_view path
                         .poll = poll};
 
     const OsLock lock(store.mutex);
-    if (file.size < 0 || store.readOnly) return FsSetError(kFsAccessDenied);
+    if (file.size < 0) return FsSetError(kFsAccessDenied);
+    if (const Status refusal = StoreRefusal(store)) return refusal;
     if (!FsReopen(store)) return FsSetError(kFsFailed);
     const std::optional<int32_t> oldOffset = CurrentOffset(store, file);
     if (!oldOffset) return FsGetError();
@@ -158,18 +167,18 @@ Status FsAddFile(FileSys& store, std::string_view name, std::string_view path, i
 
 Status FsUnlinkFile(FileSys& store, std::string_view name) {
     const OsLock lock(store.mutex);
-    if (store.readOnly) return FsSetError(kFsAccessDenied);
+    if (const Status refusal = StoreRefusal(store)) return refusal;
     int32_t offset = 0;
     if (const Status status = StoreFindFile(store, name, offset)) return status;
     if (!StoreBlockExtent(store, offset)) return FsGetError();
     if (const Status status = BtDelete(store.directory.get(), name)) return status;
     StoreDropBlock(store, offset);
-    return FsSetError(kOk);
+    return FsSetError(store.failure);
 }
 
 Status FsRenameFile(FileSys& store, std::string_view oldName, std::string_view newName) {
     const OsLock lock(store.mutex);
-    if (store.readOnly) return FsSetError(kFsAccessDenied);
+    if (const Status refusal = StoreRefusal(store)) return refusal;
     if (newName.empty()) return FsSetError(kFsBadArgument);
     BTree* directory = store.directory.get();
     int32_t offset = 0;

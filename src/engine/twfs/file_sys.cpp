@@ -14,6 +14,7 @@ Status ReadHeader(FileSys& store) {
     if (const Status status = StoreRead(store, 0, bytes)) return status;
     store.header = DecodeStoreHeader(ByteSpan(bytes));
     store.headerOnDisk = store.header;
+    store.headerFlushed = store.header;
     return FsSetError(CheckStoreHeader(store.header));
 }
 
@@ -64,7 +65,9 @@ FileSysPtr FsOpenSystem(const FileMoniker& moniker, uint8_t flags) {
     store->readOnly = (flags & kFsReadOnly) != 0;
     if (ReadHeader(*store) != kOk) return nullptr;
     store->directory = BtOpen({}, *store, (flags & kFsReadOnly) | kFsDirectory);
-    return FileSysPtr(store->directory ? store.release() : nullptr);
+    if (!store->directory) return nullptr;
+    if (!store->readOnly) StoreLoadHeld(*store);
+    return FileSysPtr(store.release());
 }
 
 FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize) {
@@ -77,6 +80,7 @@ FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize
                                      .format = kDirectoryFormat});
     if (!store->directory) return nullptr;
     store->fid = FidCreate(moniker);
+    store->heldKnown = true;
     if (store->fid) return FileSysPtr(store.release());
     BtAbandon(std::move(store->directory));
     return FsFail(kFsCannotCreate, nullptr);
@@ -94,6 +98,7 @@ Status StoreMakeDurable(FileSys& store) {
 
 Status FsFlushSystem(FileSys& store) {
     const OsLock lock(store.mutex);
+    if (store.failure != kOk) return FsSetError(store.failure);
     const Status status = StoreMakeDurable(store);
     if (status != kOk) return status;
     if (store.formerDirectory) {

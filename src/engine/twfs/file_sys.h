@@ -32,9 +32,14 @@ using FsFilePtr = std::unique_ptr<FsFile, FsCloser>;
 inline constexpr uint8_t kFsReadWrite = 0;
 inline constexpr uint8_t kFsWriteProtected = 1;  // writable by its creator, read-only ever after
 inline constexpr uint8_t kFsReadOnly = 2;
-inline constexpr uint8_t kFsDirectory = 4;     // the store's own directory
-inline constexpr uint8_t kFsAligned = 32;      // its data is placed on a 2048-byte boundary
-inline constexpr uint8_t kFsDeferHeader = 64;  // storing it does not flush the store
+inline constexpr uint8_t kFsDirectory = 4;  // the store's own directory
+inline constexpr uint8_t kFsAligned = 32;   // its data is placed on a 2048-byte boundary
+// Storing a file with kFsDeferHeader leaves the directory and the header for the next file stored
+// without it, or for a flush of the store. It still writes the header and flushes the system's
+// buffers where the disk would otherwise list as free a block that a file fills: when the file
+// takes room that the header on disk lists as free, and when a block that it leaves lies past the
+// used size that the header on disk gives.
+inline constexpr uint8_t kFsDeferHeader = 64;
 
 // Flags of FsFlushSystemEx.
 inline constexpr unsigned kFsCloseDosFile = 1;  // the next read reopens it
@@ -49,7 +54,8 @@ FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize
 
 // These write back the directory and the header, free the blocks that the directory on disk no
 // longer names, and return the first failure. After a failure the disk keeps the last directory
-// that was stored.
+// that was stored. Once a flush of the system's buffers has failed, the store writes nothing more:
+// every change, flush and close fails with that code until the store is reopened.
 Status FsCloseSystem(FileSysPtr store);
 Status FsFlushSystem(FileSys& store);
 Status FsFlushSystemEx(FileSys& store, unsigned flags);
@@ -104,7 +110,9 @@ Status FsWriteWholeFile(FileSys& store, std::string_view name, ByteSpan data,
                         uint8_t flags = kFsReadWrite);
 
 // Both store a file that was written; a flush keeps it open. In a kFsAligned file, the byte at
-// `headerSize` is the one that lands on the boundary. After a failed flush the changes are gone.
+// `headerSize` is the one that lands on the boundary. When storing fails, nothing of it takes
+// effect later: the store keeps the file as it was or, when it cannot tell what reached the disk,
+// refuses changes until it is reopened.
 Status FsCloseFile(FsFilePtr file, int32_t headerSize = 0);
 Status FsFlushFile(FsFile& file, int32_t headerSize = 0);
 

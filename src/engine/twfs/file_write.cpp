@@ -38,7 +38,7 @@ void FsCloser::operator()(FsFile* file) const {
 
 FsFilePtr FsCreateFile(FileSys& store, std::string_view name, uint8_t flags) {
     const OsLock lock(store.mutex);
-    if (store.readOnly) return FsFail(kFsAccessDenied, nullptr);
+    if (const Status refusal = StoreRefusal(store)) return FsFail(refusal, nullptr);
     const bool isDirectory = (flags & kFsDirectory) != 0;
     if (isDirectory ? store.directoryOpen : name.empty()) return FsFail(kFsBadArgument, nullptr);
     std::unique_ptr<FsTempFile> temp = FsOpenTempFile(name);
@@ -56,6 +56,7 @@ Status FsStartWrite(FsFile& file) {
     if (file.Has(kFsReadOnly)) return FsSetError(kFsAccessDenied);
     if (file.temp) return FsSetError(kOk);
     const OsLock lock(file.store.mutex);
+    if (const Status refusal = StoreRefusal(file.store)) return refusal;
     std::unique_ptr<FsTempFile> temp = FsOpenTempFile(file.name);
     if (!temp || !FsReopen(file.store)) return FsGetError();
     FidSeek(file.store.fid, file.block.offset + kBlockHeaderSize, SeekOrigin::kStart);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "engine/twfs/store_state.h"
@@ -16,22 +17,30 @@ class FreeList {
 public:
     explicit FreeList(FileSys& store) : store_(store) {}
 
-    // Each block must lie after the one before it, which also rules out cycles.
+    // Reads the list as far as it can be trusted. A crash or a torn sector can leave a link that
+    // leads nowhere sound, so the list ends before a block that lies outside the used size, starts
+    // before the end of the one before it (which also ends a loop), or overlaps a held block. The
+    // room of the rest is lost until the store is rebuilt.
     Status Read() {
+        end_ = store_.header.firstFree;
+        if (!store_.heldKnown) return FsSetError(kOk);
         int64_t previousEnd = kStoreHeaderSize;
         for (int32_t offset = store_.header.firstFree; offset != kNoFreeBlock;) {
+            if (offset < previousEnd || offset > int64_t{store_.header.usedSize} - kFreeHeaderSize)
+                break;
             std::array<uint8_t, kFreeHeaderSize> bytes;
-            if (offset < previousEnd) return FsSetError(kFsBadFormat);
             if (const Status status = StoreRead(store_, offset, bytes)) return status;
             ByteReader in(bytes);
             const Extent block{.offset = offset, .size = in.I32()};
-            if (block.size < kFreeHeaderSize || block.End() > store_.header.usedSize)
-                return FsSetError(kFsBadFormat);
+            if (block.size < kFreeHeaderSize || block.End() > store_.header.usedSize ||
+                OverlapsHeld(block))
+                break;
             blocks_.push_back(block);
             previousEnd = block.End();
             offset = in.I32();
+            end_ = offset;
         }
-        return kOk;
+        return FsSetError(kOk);
     }
 
     size_t Count() const { return blocks_.size(); }
@@ -51,20 +60,30 @@ public:
 
     // Whether Relink would write a free block rather than the header in memory.
     bool RelinkWrites(size_t index, int32_t target) const {
-        return index > 0 && OffsetOf(index) != target;
+        return index > 0 && LinkedTo(index) != target;
     }
 
     // Makes the link that now leads to entry `index` lead to `target`.
     Status Relink(size_t index, int32_t target) {
-        if (OffsetOf(index) == target) return FsSetError(kOk);
+        if (LinkedTo(index) == target) return FsSetError(kOk);
         if (index > 0) return WriteBlock(blocks_[index - 1], target);
         store_.header.firstFree = target;
         return FsSetError(kOk);
     }
 
 private:
+    // What the link to entry `index` holds: past the last entry, the link that ended the list,
+    // which is not -1 where the list was cut.
+    int32_t LinkedTo(size_t index) const { return index < Count() ? blocks_[index].offset : end_; }
+
+    bool OverlapsHeld(Extent block) const {
+        const auto after = store_.held.lower_bound(static_cast<int32_t>(block.End()));
+        return after != store_.held.begin() && std::prev(after)->second > block.offset;
+    }
+
     FileSys& store_;
     std::vector<Extent> blocks_;
+    int32_t end_ = kNoFreeBlock;
 };
 
 // `wasFree` tells whether the room came off the free list, or from the end.
@@ -102,12 +121,20 @@ std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t fla
     if (!room) return std::nullopt;
     // The room must not be filled while the disk may still list it as free. A deferred header can
     // wait only while the disk's free list starts where the one in memory does: then the link
-    // that skips the room was rewritten in place.
-    const bool headerDue = !(flags & kFsDeferHeader) || !store.headerOnDisk ||
-                           store.headerOnDisk->firstFree != store.header.firstFree;
+    // that skips the room was rewritten in place, or the room lies past the used size on disk.
+    const std::optional<StoreHeader>& onDisk = store.headerOnDisk;
+    const bool headerDue =
+        !(flags & kFsDeferHeader) || !onDisk || onDisk->firstFree != store.header.firstFree;
+    // Room that a header that the disk may hold lists, or that was cut off the list in memory
+    // only, must wait until a header that no longer lists it is flushed.
+    const std::optional<UsedSizes> usedOnDisk = StoreUsedSizesOnDisk(store);
+    const bool listedOnDisk = wasFree || !usedOnDisk || room->offset < usedOnDisk->highest;
     Status status = headerDue ? StoreWriteHeader(store) : kOk;
-    if (status == kOk && wasFree) status = StoreFlush(store);
-    if (status == kOk) return room;
+    if (status == kOk && listedOnDisk) status = StoreFlush(store);
+    if (status == kOk) {
+        store.held[room->offset] = room->End();
+        return room;
+    }
     const FsErrorKeeper keeper;
     FsFreeExtent(store, *room);
     return std::nullopt;
@@ -120,6 +147,7 @@ Status FsFreeBlock(FileSys& store, int32_t offset) {
 }
 
 Status FsFreeExtent(FileSys& store, Extent extent) {
+    store.held.erase(extent.offset);
     FreeList list(store);
     if (const Status status = list.Read()) return status;
 
@@ -143,6 +171,15 @@ Status FsFreeExtent(FileSys& store, Extent extent) {
         if (status == kOk && linkWritten) status = StoreFlush(store);
         if (status == kOk) store.header.usedSize = extent.offset;
         return status;
+    }
+    // No link on disk may lead past the used size of a header that the disk may hold, as the block
+    // of a file stored with the header deferred may lie there: the header that covers it goes
+    // first.
+    const std::optional<UsedSizes> usedOnDisk = StoreUsedSizesOnDisk(store);
+    if (!usedOnDisk || extent.End() > usedOnDisk->lowest) {
+        Status status = StoreWriteHeader(store);
+        if (status == kOk) status = StoreFlush(store);
+        if (status != kOk) return status;
     }
     if (const Status status = list.WriteBlock(extent, list.OffsetOf(next))) return status;
     // A link must not reach the disk before the block that it leads to. One in the header waits

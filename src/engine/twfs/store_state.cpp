@@ -3,6 +3,33 @@
 #include <algorithm>
 #include <array>
 
+Status StoreRefusal(const FileSys& store) {
+    if (store.readOnly) return FsSetError(kFsAccessDenied);
+    return FsSetError(store.failure);
+}
+
+void StoreLoadHeld(FileSys& store) {
+    const FsErrorKeeper keeper;
+    store.held.clear();
+    store.heldKnown = false;
+    const auto hold = [&](int32_t offset) {
+        const std::optional<Extent> block = StoreBlockExtent(store, offset);
+        if (block) store.held[block->offset] = block->End();
+        return block.has_value();
+    };
+    if (!hold(store.header.directoryOffset)) return;
+    BTree* directory = store.directory.get();
+    Bytes record;
+    BtPosition position;
+    Status status = BtFirstEntry(directory, nullptr, &record, &position);
+    for (; status == kOk; status = BtMoveNext(directory, position, &position)) {
+        if (BtGetEntry(directory, position, nullptr, 0, &record) != kOk ||
+            !hold(ByteReader(record).I32()))
+            return;
+    }
+    store.heldKnown = status == kFsNotFound;
+}
+
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer) {
     if (!store.fid && !FsReopen(store)) return FsGetError();
     const Status status = FidReadExactly(store.fid, offset, buffer);
@@ -13,17 +40,24 @@ Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer) {
 }
 
 Status StoreWrite(FileSys& store, int64_t offset, ByteSpan data) {
+    if (store.failure != kOk) return FsSetError(store.failure);
     if (!FsReopen(store)) return FsGetError();
     store.unflushed = true;  // a write that fails may have changed the disk all the same
     return FidWriteExactly(store.fid, offset, data);
 }
 
 Status StoreFlush(FileSys& store) {
+    if (store.failure != kOk) return FsSetError(store.failure);
     if (!store.unflushed) return FsSetError(kOk);
     // Closing the file does not put its writes on the disk, so a closed one is opened to flush it.
     if (!FsReopen(store)) return FsGetError();
     const Status status = FidFlush(store.fid);
-    if (status == kOk) store.unflushed = false;
+    if (status == kOk) {
+        store.unflushed = false;
+        store.headerFlushed = store.headerOnDisk;
+    } else {
+        store.failure = status;
+    }
     return status;
 }
 
@@ -37,6 +71,13 @@ Status StoreWriteHeader(FileSys& store) {
         store.headerOnDisk.reset();
     }
     return status;
+}
+
+std::optional<UsedSizes> StoreUsedSizesOnDisk(const FileSys& store) {
+    if (!store.headerOnDisk || !store.headerFlushed) return std::nullopt;
+    const auto [lowest, highest] =
+        std::minmax(store.headerOnDisk->usedSize, store.headerFlushed->usedSize);
+    return UsedSizes{.lowest = lowest, .highest = highest};
 }
 
 std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset) {

@@ -2,6 +2,7 @@
 // The functions expect the store's lock to be held.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,12 @@ struct FileSys {
     Fid fid;        // reopened on demand
     StoreHeader header;
     std::optional<StoreHeader> headerOnDisk;  // nullopt after a failed write: it may be either
-    bool unflushed = false;                   // written to since the system's buffers were flushed
+    // The header as of the last flush. Until the next one, the disk may hold it or headerOnDisk.
+    std::optional<StoreHeader> headerFlushed;
+    bool unflushed = false;  // written to since the system's buffers were flushed
+    // Set by a flush that failed. The system may then have dropped any write since the last flush
+    // that worked, so the store writes nothing more and refuses changes until it is reopened.
+    Status failure = kOk;
     bool directoryOpen = false;
     BTreePtr directory;  // name to block offset
 
@@ -38,6 +44,12 @@ struct FileSys {
     // The directory's block before the one that the disk names. It is kept for the directory's
     // next move, since a small file would take it whole, and freed by a flush of the store.
     std::optional<Extent> formerDirectory;
+
+    // The blocks that the files, the directories and the blocks waiting to be freed take up: the
+    // offset of each to its end. No free block may overlap one, whatever the list on disk says.
+    // Known once a writable store is opened.
+    std::map<int32_t, int64_t> held;
+    bool heldKnown = false;
 };
 
 // Where an internal file is stored.
@@ -58,6 +70,13 @@ struct FsFile {
     std::unique_ptr<FsTempFile> temp;  // holds its bytes while it is being written
 };
 
+// kOk when the store may be changed: kFsAccessDenied when it is read-only, or the code of the flush
+// that failed.
+Status StoreRefusal(const FileSys& store);
+
+// Learns which blocks the directory names. When it cannot, no free block is trusted.
+void StoreLoadHeld(FileSys& store);
+
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer);
 Status StoreWrite(FileSys& store, int64_t offset, ByteSpan data);
 
@@ -67,6 +86,14 @@ Status StoreFlush(FileSys& store);
 
 // Writes the header unless the disk has it already, once what was written before it is on the disk.
 Status StoreWriteHeader(FileSys& store);
+
+// The lowest and the highest used size that the headers that the disk may hold give; nullopt when
+// one of them is unknown.
+struct UsedSizes {
+    int32_t lowest = 0;
+    int32_t highest = 0;
+};
+std::optional<UsedSizes> StoreUsedSizesOnDisk(const FileSys& store);
 
 // The block at `offset`, checked to lie inside the store.
 std::optional<StoredBlock> StoreReadBlock(FileSys& store, int32_t offset);

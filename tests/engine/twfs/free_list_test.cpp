@@ -70,12 +70,41 @@ TEST_F(FreeList, TheFirstBlockThatFitsIsTakenWhole) {
     EXPECT_EQ(Field(start + 100), 200);
 }
 
-TEST_F(FreeList, ACircularListFailsTheWrite) {
-    Unlink("ac");
-    Damage(start + 100 + 4, ByteWriter().I32(start).View());
-    ASSERT_TRUE(Reopen());
-    EXPECT_EQ(FsWriteWholeFile(*store, "large", Bytes(1000)), kFsBadFormat);
-    EXPECT_EQ(Get("b"), std::string(41, 'b'));
+// A link that a crash or a torn sector left unsound ends the list before it: what follows is lost,
+// and no room that a file holds is given out.
+TEST_F(FreeList, AnUnsoundLinkEndsTheList) {
+    Unlink("ac");  // a at 0 leads to c at 100
+    const int32_t used = Field(kUsedSizeField);
+    Close();
+    const Bytes sound = ReadWholeFile(path);
+    const struct {
+        const char* name;
+        int32_t at;  // from `start`, where the value goes
+        int32_t value;
+    } cases[] = {
+        {"a head in a file's block", static_cast<int32_t>(kFirstFreeField) - start, start + 50},
+        {"a link past the used size", 4, used - start},
+        {"a link into a file's block", 4, 50},
+        {"a link into the block before", 4, 8},
+        {"a link back to the first block", 104, 0},
+        {"a link to itself", 104, 100},
+        {"a block that runs past the used size", 100, used},
+        {"a block over the file after it", 100, 250},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        Close();
+        WriteWholeFile(path, sound);
+        Damage(start + damage.at, ByteWriter().I32(damage.value).View());
+        ASSERT_TRUE(Reopen());
+        for (const auto& [name, size] : {std::pair{"e", 40}, {"f", 150}, {"g", 1000}})
+            EXPECT_EQ(FsWriteWholeFile(*store, name, Bytes(size, 'e')), kOk) << name;
+        ASSERT_TRUE(Reopen());
+        EXPECT_EQ(Get("b"), std::string(41, 'b'));
+        EXPECT_EQ(Get("d"), std::string(41, 'd'));
+        EXPECT_EQ(Get("f"), std::string(150, 'e'));
+        EXPECT_EQ(Get("g"), std::string(1000, 'e'));
+    }
 }
 
 TEST_F(FreeList, AnAlignedTreeStartsItsBlocksOnABoundary) {

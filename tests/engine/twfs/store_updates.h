@@ -30,10 +30,10 @@ inline const std::string kLargeNew = Letters(150 * 1024, 'A');
 struct StoreUpdate {
     std::string name;
     uint8_t flags = kFsReadWrite;  // of each file that it stores
-    // What it changes; `between` is what it leaves when its first call succeeds and a later one
+    // What it changes; `between` is what it leaves when its first calls succeed and a later one
     // fails.
     StoreFiles changes;
-    std::optional<StoreFiles> between;
+    std::vector<StoreFiles> between;
     // Runs it on the store in `folder`. Unlinking, renaming and kFsDeferHeader change the disk only
     // when the store is flushed or closed.
     std::function<Status(FileSys&, const std::string& folder)> run;
@@ -146,7 +146,7 @@ protected:
 
     std::vector<StoreFiles> StatesOf(const StoreUpdate& update) {
         std::vector<StoreFiles> states = {Before(), After(update.changes)};
-        if (update.between) states.push_back(After(*update.between));
+        for (const StoreFiles& between : update.between) states.push_back(After(between));
         return states;
     }
 
@@ -201,7 +201,7 @@ inline std::vector<StoreUpdate> StoreUpdates() {
         updates.push_back({.name = "unlink then add",
                            .flags = flags,
                            .changes = {{"target", std::nullopt}, {"added", kNew}},
-                           .between = StoreFiles{{"target", std::nullopt}},
+                           .between = {{{"target", std::nullopt}}},
                            .run = [=](FileSys& store, const std::string& folder) {
                                const Status status = FsUnlinkFile(store, "target");
                                return status != kOk ? status
@@ -229,6 +229,37 @@ inline std::vector<StoreUpdate> StoreUpdates() {
                  }
                  return BtClose(std::move(tree));
              }});
+    }
+    // The first file is stored past the end and left at once: with the header deferred, no
+    // directory on disk named its block, which is freed while it lies past the used size on disk.
+    // Flushing in between makes the first of the removed blocks the head of the list.
+    const std::string firstCopy = Letters(1500, 'p');
+    const std::string secondCopy = Letters(1600, 'q');
+    for (const bool flushFirst : {false, true}) {
+        for (const uint8_t flags : {kFsReadWrite, kFsDeferHeader}) {
+            const StoreFiles removed =
+                flushFirst ? StoreFiles{{"keep2", std::nullopt}} : StoreFiles{};
+            StoreFiles first = removed;
+            first["added"] = firstCopy;
+            StoreFiles changes = removed;
+            changes["added"] = secondCopy;
+            std::vector<StoreFiles> between = {first};
+            if (flushFirst) between.push_back(removed);
+            updates.push_back(
+                {.name = flushFirst ? "unlink, flush and store twice" : "store twice",
+                 .flags = flags,
+                 .changes = changes,
+                 .between = between,
+                 .run = [=](FileSys& store, const std::string&) {
+                     Status status = flushFirst ? FsUnlinkFile(store, "keep2") : kOk;
+                     if (status == kOk && flushFirst) status = FsFlushSystem(store);
+                     if (status == kOk)
+                         status = FsWriteWholeFile(store, "added", AsBytes(firstCopy), flags);
+                     return status != kOk
+                                ? status
+                                : FsWriteWholeFile(store, "added", AsBytes(secondCopy), flags);
+                 }});
+        }
     }
     // Its block lies between two that are used, so freeing it rewrites a link of the free list.
     updates.push_back(

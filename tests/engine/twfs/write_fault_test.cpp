@@ -1,6 +1,7 @@
 // Fails the Nth write of each store update, for each N, leaving any part of it on disk.
 #include "engine/os/write_fault.h"
 
+#include "engine/twfs/disk_writes.h"
 #include "engine/twfs/store_format.h"
 #include "engine/twfs/store_updates.h"
 
@@ -80,6 +81,79 @@ TEST_P(FailedWrite, LeavesTheOldOrTheNewFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUpdate, FailedWrite, testing::ValuesIn(StoreUpdates()),
+                         UpdateTestName);
+
+// Fails the Nth flush of the system's buffers during each store update and its close, for each N.
+// The system may then have dropped every write since the last flush that worked.
+class FailedFlush : public UpdatedStore, public testing::WithParamInterface<StoreUpdate> {
+protected:
+    void SetUp() override { MakeOriginal(); }
+
+    // What is wrong with the store of these bytes; empty when nothing is.
+    std::string Check(const Bytes& bytes, bool mustBeNew) {
+        store.reset();
+        WriteWholeFile(path, bytes);
+        if (!Reopen()) return "does not open: " + std::to_string(FsGetError());
+        const std::vector<StoreFiles> states = StatesOf(GetParam());
+        const int state = StateOf(GetParam(), states);
+        if (state < 0) return "holds none of the states";
+        if (mustBeNew && state != 1) return "does not hold the update that was reported durable";
+        return UpdateLater(states[state]);
+    }
+
+    // What is wrong when flush `nth` fails; nullopt when there were fewer flushes.
+    std::optional<std::string> RunFailing(int nth) {
+        const StoreUpdate& update = GetParam();
+        Close();
+        WriteWholeFile(path, original);
+        EXPECT_TRUE(Reopen());
+        std::optional<DiskWrites> disk(path);
+        std::optional<FlushFault> fault(nth);
+        const Status updated = update.run(*store, folder.File(""));
+        const bool failedInUpdate = fault->Fired();
+        const Bytes atReturn = ReadWholeFile(path);
+        const Status closed = FsCloseSystem(std::move(store));
+        if (!fault->Fired()) return std::nullopt;
+        fault.reset();
+        // The writes since the last flush that worked are thrown away.
+        size_t kept = 0;
+        while (kept < disk->Writes().size() && disk->Writes()[kept].flushesBefore < disk->Flushes())
+            ++kept;
+        const Bytes lost = disk->Before(kept);
+        disk.reset();
+
+        std::string problems;
+        const auto note = [&](const std::string& problem) {
+            if (!problem.empty()) problems += (problems.empty() ? "" : "; ") + problem;
+        };
+        const bool durable = updated == kOk && update.DurableOnItsOwn();
+        if (failedInUpdate && updated == kOk) note("the update reported success");
+        if (closed == kOk) note("the close reported success");
+        if (updated != kOk && ReadWholeFile(path) != atReturn)
+            note("the close wrote after a failure");
+        note(Check(lost, durable && !failedInUpdate));
+        if (updated != kOk) {
+            const std::string asLeft = Check(atReturn, false);
+            if (!asLeft.empty()) note("as the update left it: " + asLeft);
+        }
+        if (problems.empty()) return problems;
+        return "(" + std::to_string(updated) + "/" + std::to_string(closed) + "): " + problems;
+    }
+};
+
+TEST_P(FailedFlush, LeavesAStateAtOrAfterTheLastOneReportedDurable) {
+    std::string list;
+    int nth = 1;
+    for (; !HasFailure(); ++nth) {
+        const std::optional<std::string> problem = RunFailing(nth);
+        if (!problem) break;
+        if (!problem->empty()) list += "\n  flush " + std::to_string(nth) + " " + *problem;
+    }
+    EXPECT_GT(nth, 1) << "an update must flush";
+    EXPECT_TRUE(list.empty()) << UpdateName(GetParam()) << ":" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUpdate, FailedFlush, testing::ValuesIn(StoreUpdates()),
                          UpdateTestName);
 
 }  // namespace
