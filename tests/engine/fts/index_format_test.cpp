@@ -219,6 +219,76 @@ TEST(IndexFormat, AStopFromTheHostEndsEveryKindOfChainThere) {
     }
 }
 
+// Stopped while it reads what a NOT removes, a search gives the list that the NOT was thinning, as
+// it stood, and never the topics or words that the query leaves out. "cow" fills topics 0 to 999
+// and runs into a second leaf, "cat" 1,000 to 2,499, and "dog" 1,500 to 2,499, after "cat".
+TEST(IndexFormat, AStopInsideWhatANotRemovesNeverGivesWhatItRemoves) {
+    IndexWriter writer;
+    for (int32_t topic = 0; topic < 2'500; ++topic)
+        writer.AddText(topic, topic < 1'000 ? "cow" : topic < 1'500 ? "cat" : "cat dog");
+    const Bytes file = writer.Build();
+    const struct {
+        const char* query;
+        bool dogCounts;  // stands under no NOT
+    } cases[] = {{"cat NOT cow", false},          {"ca* NOT cow", false},
+                 {"\"cat\" NOT cow", false},      {"cat OR dog NOT cow", true},
+                 {"cat NOT (dog OR cow)", false}, {"(cat NOT cow) OR dog", true},
+                 {"cat NOT cow* NOT dog", false}, {"cat NOT (cow NOT cat)", false},
+                 {"cat NOT \"cat dog\"", false}};
+    for (const auto& [query, dogCounts] : cases) {
+        const bool dogs = dogCounts;
+        for (int stop = 1;; ++stop) {
+            const std::string what =
+                std::string(query) + " stopped at read " + std::to_string(stop);
+            ReadWatch watch;
+            TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+            watch = {.failAt = stop, .once = true};
+            const HitListPtr list = index.Search(query);
+            ASSERT_TRUE(list) << what;
+            if (index.error.code == kOk) break;
+            EXPECT_EQ(index.error.code, kFtsInterrupted) << what;
+            EXPECT_EQ(watch.reads, stop) << what;
+            const TopicNumbers topics = TopicsOf(list.get());
+            size_t wrong = 0;
+            for (uint32_t hit = 0; hit < topics.size(); ++hit) {
+                const Hits hits = OccurrencesOf(list.get(), hit);
+                wrong += topics[hit] < 1'000 || hits.empty() ||
+                         std::any_of(hits.begin(), hits.end(), [&](const HitOccurrence& hit) {
+                             return hit.offset != 0 && !(dogs && hit.offset == 4);
+                         });
+            }
+            EXPECT_EQ(wrong, 0u) << what << ", of " << topics.size() << " topics";
+        }
+    }
+}
+
+// A host may answer with any 16-bit code. Every code but 2008 fails the read with it, and the
+// search with it, and nothing more is read.
+TEST(IndexFormat, EveryCodeOfTheHostFailsTheSearchAtItsRead) {
+    IndexWriter writer({.maxEntriesPerNode = 3});
+    for (int32_t topic = 0; topic < 20; ++topic)
+        writer.AddText(topic,
+                       "cat w" + std::to_string(topic) + (topic == 3 || topic == 7 ? " dog" : ""));
+    const Bytes file = writer.Build();
+    for (const char* query : {"d*g AND cat", "cat AND dog", "\"cat w3\" NEAR dog", "cat NOT dog"}) {
+        for (const Status code : {static_cast<Status>(0xF828), Status{77}, Status{-1},
+                                  Status{INT16_MIN}, Status{INT16_MAX}, kFtsInconsistent}) {
+            for (int stop = 1;; ++stop) {
+                ReadWatch watch;
+                TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+                watch = {.failAt = stop, .code = code, .once = true};
+                const HitListPtr list = index.Search(query);
+                if (watch.reads < stop) break;
+                const std::string what = std::string(query) + ", " + std::to_string(code) +
+                                         " at read " + std::to_string(stop);
+                EXPECT_FALSE(list) << what;
+                EXPECT_EQ(index.error.code, code) << what;
+                EXPECT_EQ(watch.reads, stop) << what;
+            }
+        }
+    }
+}
+
 // A leaf that an open index has read before comes from memory, but the host is still asked.
 TEST(IndexFormat, TheAbortCallbackStopsASearchThroughLeavesReadBefore) {
     ReadWatch watch;

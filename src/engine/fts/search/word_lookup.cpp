@@ -120,7 +120,7 @@ void WordLookup::FindNextMatch() {
     }
 }
 
-Status WordLookup::Read(const LookupScope& scope, HitSet& found) {
+LookupStatus WordLookup::Read(const LookupScope& scope, HitSet& found) {
     if (!leaves_) return descent_;
     size_t matches = 0;
     for (; entry_; FindNextMatch()) {
@@ -139,7 +139,7 @@ Status WordLookup::Read(const LookupScope& scope, HitSet& found) {
     return leaves_->GetStatus();
 }
 
-Status FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
-                     HitSet& found) {
+LookupStatus FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
+                           HitSet& found) {
     return std::make_unique<WordLookup>(index, term)->Read(scope, found);
 }

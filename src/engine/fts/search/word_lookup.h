@@ -20,7 +20,7 @@ public:
     uint64_t TopicCount() const { return entry_ ? entry_->topicCount : 0; }
 
     // The code of a read that failed on the way to the first match, if one did.
-    Status Failure() const {
+    LookupStatus Failure() const {
         return descent_ != kOk ? descent_ : leaves_ ? leaves_->GetStatus() : kOk;
     }
 
@@ -29,7 +29,7 @@ public:
 
     // Fills `found`, which must be empty. After a failure it holds the topics read until then.
     // To be called once.
-    Status Read(const LookupScope& scope, HitSet& found);
+    LookupStatus Read(const LookupScope& scope, HitSet& found);
 
 private:
     Status Descend();
@@ -47,5 +47,5 @@ private:
 };
 
 // Both steps at once.
-Status FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
-                     HitSet& found);
+LookupStatus FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
+                           HitSet& found);
