@@ -1,10 +1,13 @@
 // Finds one term of a query in an index: first its place, which is cheap, then its occurrences.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/common/status.h"
+#include "engine/fts/common/fts_bytes.h"
 #include "engine/fts/search/occurrence_stream.h"
 #include "engine/fts/search/term_match.h"
 
@@ -32,8 +35,25 @@ public:
     LookupStatus Read(const LookupScope& scope, HitSet& found);
 
 private:
+    // An entry of a branch: the highest word of its child, and that word's field.
+    struct BranchEntry {
+        std::string_view Word() const { return {word.data(), length}; }
+
+        // By word, then by field.
+        bool IsBelow(std::string_view other, uint32_t otherField) const {
+            const int order = FtsComparePascal(Word(), other);
+            return order < 0 || (order == 0 && field < otherField);
+        }
+
+        std::array<char, kMaxStoredWord> word;
+        size_t length = 0;
+        uint32_t field = 0;
+    };
+
     Status Descend();
-    Status FindChild(const IndexNode& node, std::optional<uint32_t>& child) const;
+    Status FindChild(const IndexNode& node, bool last, std::optional<BranchEntry>& above,
+                     std::optional<uint32_t>& child) const;
+    Status CheckLastBranch();
     void FindNextMatch();
 
     FtsIndex& index_;
@@ -43,6 +63,9 @@ private:
     Status descent_ = kOk;
     std::optional<LeafReader> leaves_;  // none when the descent reached no leaf
     std::optional<EntryHead> entry_;    // the match that `leaves_` stands in
+    // The entry that led to the leaf that the descent reached, until its first entry is read.
+    std::optional<BranchEntry> leafBound_;
+    uint32_t reachedLeaf_ = 0;
     bool isLastMatch_ = false;
 };
 
