@@ -59,6 +59,19 @@ void MergeEntries(HitSet& hits) {
 
 }  // namespace
 
+// Whether the word made of the first `shared` characters of the entry's, which is `before` long,
+// and `suffix` comes after it, or is the same with a field that is not lower. Most words tell by
+// their first new character.
+bool WordLookup::Ascends(const BranchEntry& entry, size_t before, size_t shared,
+                         std::string_view suffix, uint32_t field) {
+    if (shared == before) return !suffix.empty() || field >= entry.field;
+    if (suffix.empty() || suffix[0] != entry.word[shared])
+        return !suffix.empty() &&
+               static_cast<uint8_t>(suffix[0]) > static_cast<uint8_t>(entry.word[shared]);
+    const int order = FtsComparePascal(suffix, {entry.word.data() + shared, before - shared});
+    return order > 0 || (order == 0 && field >= entry.field);
+}
+
 WordLookup::WordLookup(FtsIndex& index, const QueryTerm& term)
     : index_(index), matcher_(term, index.header.Has(kIndexFields)), termWeight_(term.weight) {
     descent_ = Descend();
@@ -111,8 +124,7 @@ Status WordLookup::FindChild(const IndexNode& node, bool last, std::optional<Bra
         const uint32_t field = fields ? FtsReadVarint(in) : 0;
         number = FtsReadVarint(in);
         if (!in.Ok()) return kFtsInconsistent;
-        const int order = FtsComparePascal(suffix, {entry.word.data() + shared, before - shared});
-        if (order < 0 || (order == 0 && field < entry.field)) return kFtsInconsistent;
+        if (!Ascends(entry, before, shared, suffix, field)) return kFtsInconsistent;
         std::copy(suffix.begin(), suffix.end(), entry.word.begin() + shared);
         entry.field = field;
         if (last || shared > agreed) continue;  // it shares the character that was too low

@@ -50,6 +50,8 @@ private:
         uint32_t field = 0;
     };
 
+    static bool Ascends(const BranchEntry& entry, size_t before, size_t shared,
+                        std::string_view suffix, uint32_t field);
     Status Descend();
     Status FindChild(const IndexNode& node, bool last, std::optional<BranchEntry>& above,
                      std::optional<uint32_t>& child) const;
