@@ -61,13 +61,13 @@ public:
     FromTheLeftWithin(FtsIndex& index, const QueryTree& tree, bool weighted)
         : index_(index), tree_(tree), weighted_(weighted) {}
 
-    Status Evaluate(const QueryNode& node, size_t room, HitSet& result) {
+    LookupStatus Evaluate(const QueryNode& node, size_t room, HitSet& result) {
         if (node.IsEmpty()) return kOk;
         if (node.IsTerm()) return FtsLookupWord(index_, node.term, Scope(nullptr, room), result);
         if (node.op != OpCode::kOr && node.op != OpCode::kNot && IsPlainWord(*node.first) &&
             IsPlainWord(*node.second))
             return RarerFirst(node, room, result);
-        if (const Status status = Evaluate(*node.first, room, result)) return status;
+        if (const LookupStatus status = Evaluate(*node.first, room, result)) return status;
         if (result.topics.empty() && node.op != OpCode::kOr) return kOk;
         return Apply(node, RoomLeft(room, result), result);
     }
@@ -80,24 +80,24 @@ private:
                 .weighted = weighted_};
     }
 
-    Status RarerFirst(const QueryNode& node, size_t room, HitSet& result) {
+    LookupStatus RarerFirst(const QueryNode& node, size_t room, HitSet& result) {
         auto rarer = std::make_unique<WordLookup>(index_, node.first->term);
         if (rarer->TopicCount() == 0) return rarer->Read(Scope(nullptr, room), result);
         auto commoner = std::make_unique<WordLookup>(index_, node.second->term);
         const bool swapped = commoner->TopicCount() < rarer->TopicCount();
         if (swapped) std::swap(rarer, commoner);
-        if (const Status status = rarer->Read(Scope(nullptr, room), result)) return status;
+        if (const LookupStatus status = rarer->Read(Scope(nullptr, room), result)) return status;
         HitSet second;
-        const Status status = commoner->Read(Scope(&result, RoomLeft(room, result)), second);
+        const LookupStatus status = commoner->Read(Scope(&result, RoomLeft(room, result)), second);
         if (status != kOk) return status;
         if (swapped) std::swap(result, second);
         result = FtsCombine(node, std::move(result), second, tree_.nearDistance);
         return kOk;
     }
 
-    Status Apply(const QueryNode& node, size_t room, HitSet& result) {
+    LookupStatus Apply(const QueryNode& node, size_t room, HitSet& result) {
         HitSet second;
-        Status status = kOk;
+        LookupStatus status = kOk;
         if (node.second->IsTerm()) {
             const HitSet* within = node.op == OpCode::kOr ? nullptr : &result;
             status = FtsLookupWord(index_, node.second->term, Scope(within, room), second);
@@ -128,62 +128,13 @@ Flat Flatten(const HitSet& hits) {
     return flat;
 }
 
-// What users type: words, phrases from the text and prefixes, joined by operators that bind from
-// the left, and now and then a part in brackets.
-class QueryDrawer {
-public:
-    explicit QueryDrawer(RandomCorpus& corpus) : corpus_(corpus) {}
-
-    std::string Next(int depth = 2) {
-        constexpr const char* kJoints[] = {" AND ", " OR ", " NOT ", " NEAR ", " "};
-        std::string query = Operand(depth);
-        for (uint32_t more = 1 + corpus_.Below(4); more > 0; --more)
-            query += kJoints[corpus_.Below(std::size(kJoints))] + Operand(depth);
-        return query;
-    }
-
-private:
-    std::string Operand(int depth) {
-        const uint32_t kind = corpus_.Below(12);
-        if (kind < 6) return Words(1)[0];
-        if (kind < 9) {
-            std::string phrase;
-            for (const std::string& word : Words(2 + corpus_.Below(2))) phrase += ' ' + word;
-            return '"' + phrase.substr(1) + '"';
-        }
-        if (kind == 9) return Words(1)[0].substr(0, 1 + corpus_.Below(3)) + '*';
-        if (kind == 10 && depth > 0) return '(' + Next(depth - 1) + ')';
-        return "zebra";  // in no topic
-    }
-
-    // Words that follow each other in a random document, so frequent words come up often.
-    std::vector<std::string> Words(size_t count) {
-        const std::vector<DocumentWord>& text =
-            corpus_.Documents()[corpus_.Below(corpus_.Documents().size())].words;
-        std::vector<std::string> words;
-        for (size_t at = corpus_.Below(text.size() + 1); words.size() < count; ++at)
-            words.push_back(at < text.size() ? text[at].word : "care");
-        return words;
-    }
-
-    RandomCorpus& corpus_;
-};
-
 TEST(EvaluationOrder, FindsWhatReadingEveryOperandFindsInEveryRespect) {
     for (Sweep sweep(6); sweep.Next();) {
         RandomCorpus corpus(sweep.Seed(), 900);
         IndexOptions options{.version = static_cast<uint16_t>(7 + sweep.Seed() % 2),
                              .weighted = sweep.Seed() % 2 == 0};
         if (sweep.Seed() % 3 == 0) options.contents |= kIndexFields;
-        IndexWriter writer(options);
-        for (size_t topic = 0; topic < corpus.Documents().size(); ++topic) {
-            const Document& document = corpus.Documents()[topic];
-            for (const DocumentWord& word : document.words)
-                writer.AddText(static_cast<int32_t>(topic),
-                               document.text.substr(word.offset, word.word.size()),
-                               {word.offset, word.field});
-        }
-        TestIndex index(writer.Build());
+        TestIndex index(IndexOfDocuments(corpus, options));
         QueryDrawer queries(corpus);
         for (int i = 0; i < 100; ++i) {
             const std::string query = queries.Next();
@@ -205,8 +156,9 @@ TEST(EvaluationOrder, FindsWhatReadingEveryOperandFindsInEveryRespect) {
                 SCOPED_TRACE(limit);
                 tree->occurrenceLimit = limit;
                 HitSet before;
-                const Status finished = FromTheLeftWithin(*index.index, *tree, options.weighted)
-                                            .Evaluate(*tree->root, limit, before);
+                const LookupStatus finished =
+                    FromTheLeftWithin(*index.index, *tree, options.weighted)
+                        .Evaluate(*tree->root, limit, before);
                 ASSERT_TRUE(finished == kOk || finished == kFtsOccurrenceLimit) << finished;
                 HitSet ours;
                 const Status status = FtsEvaluate(*index.index, *tree, options.weighted, ours);

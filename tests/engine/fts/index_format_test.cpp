@@ -136,6 +136,13 @@ TEST(IndexFormat, AnEntryRunsOnIntoTheNextLeaf) {
     EXPECT_EQ(index.Topics("*e"), TopicNumbers{1});
     EXPECT_EQ(index.Topics("a* NOT ape"), (TopicNumbers{4, 7}));
     EXPECT_EQ(index.Topics("zebra"), TopicNumbers{});
+
+    // The last word runs on through leaves where no entry begins, and nothing comes after it.
+    IndexWriter writer;
+    for (int32_t topic = 0; topic < 20'000; ++topic) writer.AddText(topic, topic < 10 ? "a" : "b");
+    TestIndex leaves(writer.Build());
+    EXPECT_EQ(leaves.Topics("c"), TopicNumbers{});
+    EXPECT_EQ(leaves.Topics("b").size(), 19'990u);
 }
 
 TEST(IndexFormat, DamageGivesACode) {
@@ -219,6 +226,76 @@ TEST(IndexFormat, AStopFromTheHostEndsEveryKindOfChainThere) {
     }
 }
 
+// Stopped while it reads what a NOT removes, a search gives the list that the NOT was thinning, as
+// it stood, and never the topics or words that the query leaves out. "cow" fills topics 0 to 999
+// and runs into a second leaf, "cat" 1,000 to 2,499, and "dog" 1,500 to 2,499, after "cat".
+TEST(IndexFormat, AStopInsideWhatANotRemovesNeverGivesWhatItRemoves) {
+    IndexWriter writer;
+    for (int32_t topic = 0; topic < 2'500; ++topic)
+        writer.AddText(topic, topic < 1'000 ? "cow" : topic < 1'500 ? "cat" : "cat dog");
+    const Bytes file = writer.Build();
+    const struct {
+        const char* query;
+        bool dogCounts;  // stands under no NOT
+    } cases[] = {{"cat NOT cow", false},          {"ca* NOT cow", false},
+                 {"\"cat\" NOT cow", false},      {"cat OR dog NOT cow", true},
+                 {"cat NOT (dog OR cow)", false}, {"(cat NOT cow) OR dog", true},
+                 {"cat NOT cow* NOT dog", false}, {"cat NOT (cow NOT cat)", false},
+                 {"cat NOT \"cat dog\"", false}};
+    for (const auto& [query, dogCounts] : cases) {
+        const bool dogs = dogCounts;
+        for (int stop = 1;; ++stop) {
+            const std::string what =
+                std::string(query) + " stopped at read " + std::to_string(stop);
+            ReadWatch watch;
+            TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+            watch = {.failAt = stop, .once = true};
+            const HitListPtr list = index.Search(query);
+            ASSERT_TRUE(list) << what;
+            if (index.error.code == kOk) break;
+            EXPECT_EQ(index.error.code, kFtsInterrupted) << what;
+            EXPECT_EQ(watch.reads, stop) << what;
+            const TopicNumbers topics = TopicsOf(list.get());
+            size_t wrong = 0;
+            for (uint32_t hit = 0; hit < topics.size(); ++hit) {
+                const Hits hits = OccurrencesOf(list.get(), hit);
+                wrong += topics[hit] < 1'000 || hits.empty() ||
+                         std::any_of(hits.begin(), hits.end(), [&](const HitOccurrence& hit) {
+                             return hit.offset != 0 && !(dogs && hit.offset == 4);
+                         });
+            }
+            EXPECT_EQ(wrong, 0u) << what << ", of " << topics.size() << " topics";
+        }
+    }
+}
+
+// A host may answer with any 16-bit code. Every code but 2008 fails the read with it, and the
+// search with it, and nothing more is read.
+TEST(IndexFormat, EveryCodeOfTheHostFailsTheSearchAtItsRead) {
+    IndexWriter writer({.maxEntriesPerNode = 3});
+    for (int32_t topic = 0; topic < 20; ++topic)
+        writer.AddText(topic,
+                       "cat w" + std::to_string(topic) + (topic == 3 || topic == 7 ? " dog" : ""));
+    const Bytes file = writer.Build();
+    for (const char* query : {"d*g AND cat", "cat AND dog", "\"cat w3\" NEAR dog", "cat NOT dog"}) {
+        for (const Status code : {static_cast<Status>(0xF828), Status{77}, Status{-1},
+                                  Status{INT16_MIN}, Status{INT16_MAX}, kFtsInconsistent}) {
+            for (int stop = 1;; ++stop) {
+                ReadWatch watch;
+                TestIndex index(file, ReadWatch::Ask, reinterpret_cast<uintptr_t>(&watch));
+                watch = {.failAt = stop, .code = code, .once = true};
+                const HitListPtr list = index.Search(query);
+                if (watch.reads < stop) break;
+                const std::string what = std::string(query) + ", " + std::to_string(code) +
+                                         " at read " + std::to_string(stop);
+                EXPECT_FALSE(list) << what;
+                EXPECT_EQ(index.error.code, code) << what;
+                EXPECT_EQ(watch.reads, stop) << what;
+            }
+        }
+    }
+}
+
 // A leaf that an open index has read before comes from memory, but the host is still asked.
 TEST(IndexFormat, TheAbortCallbackStopsASearchThroughLeavesReadBefore) {
     ReadWatch watch;
@@ -291,6 +368,115 @@ TEST(IndexFormat, AChainOfOperatorsStartsFromItsRarestWord) {
     // A word that a chain needs again and again is read once.
     for (const char* query : {"\"the the the the\"", "the NEAR the NEAR the NEAR the"})
         EXPECT_LT(readsOf(query, 12'000), wholeWord * 3 / 2) << query;
+}
+
+// "cat" and w00 to w29, in topics 0 to 29 and fields 1 and 2, three entries a node: leaves 0 to 10,
+// then branches 11 to 14, 15 and 16, and the root, 17.
+Bytes IndexOfFourLevels(bool fields) {
+    IndexOptions options{.maxEntriesPerNode = 3};
+    if (fields) options.contents |= kIndexFields;
+    IndexWriter writer(options);
+    for (int32_t topic = 0; topic < 30; ++topic) {
+        const std::string number = std::to_string(100 + topic).substr(1);
+        writer.AddText(topic, "cat w" + number, {.field = 1 + static_cast<uint32_t>(topic % 2)});
+    }
+    Bytes file = writer.Build();
+    EXPECT_EQ(file.size(), NodeAt(18));
+    EXPECT_EQ(ByteReader(ByteSpan(file).subspan(14)).I32(), 17);  // the root
+    EXPECT_EQ(ByteReader(ByteSpan(file).subspan(18)).I16(), 4);   // levels
+    return file;
+}
+
+// The nodes that the chain of leaves from node 0 does not reach.
+std::vector<size_t> BranchesOf(ByteSpan file) {
+    std::vector<bool> leaf((file.size() - NodeAt(0)) / kIndexNodeSize);
+    for (int32_t node = 0; node >= 0 && !leaf[node];) {
+        leaf[node] = true;
+        node = ByteReader(file.subspan(NodeAt(node) + kLeafLinkOffset)).I32();
+    }
+    std::vector<size_t> branches;
+    for (size_t node = 0; node < leaf.size(); ++node) {
+        if (!leaf[node]) branches.push_back(node);
+    }
+    return branches;
+}
+
+TEST(IndexFormat, AZeroedBranchGivesACode) {
+    const Bytes file = IndexOfFourLevels(/*fields=*/true);
+    EXPECT_EQ(BranchesOf(file), (std::vector<size_t>{11, 12, 13, 14, 15, 16, 17}));
+    for (const size_t node : {11, 15, 17}) {
+        Bytes damaged = file;
+        std::fill_n(damaged.begin() + NodeAt(node), kIndexNodeSize, 0);
+        TestIndex index(damaged);
+        EXPECT_FALSE(index.Search("cat")) << node;
+        EXPECT_EQ(index.error.code, kFtsInconsistent) << node;
+    }
+}
+
+// The topics of a list, and their occurrences.
+using Found = std::pair<TopicNumbers, std::vector<Hits>>;
+
+Found FoundIn(HitList* list) {
+    Found found{TopicsOf(list), {}};
+    for (uint32_t hit = 0; hit < found.first.size(); ++hit)
+        found.second.push_back(OccurrencesOf(list, hit));
+    return found;
+}
+
+// Each branch of every level zeroed, with every byte turned over, and cut short at each of its
+// bytes, with or without a mark that its entries end there. Every search must then fail with 2022
+// or find what it finds in the sound index.
+TEST(IndexFormat, ADamagedBranchGivesACodeOrTheWholeResult) {
+    std::vector<std::string> queries = {"cat", "VFLD 1 cat", "VFLD 2 cat", "w*",
+                                        "*9",  "w1?",        "c?t",        "cat AND w17"};
+    for (int32_t topic = 0; topic < 30; ++topic)
+        queries.push_back("w" + std::to_string(100 + topic).substr(1));
+    for (const bool fields : {false, true}) {
+        const Bytes file = IndexOfFourLevels(fields);
+        std::vector<Found> sound;
+        {
+            TestIndex index(file);
+            for (const std::string& query : queries) {
+                sound.push_back(FoundIn(index.Search(query).get()));
+                ASSERT_FALSE(sound.back().first.empty()) << query;
+            }
+        }
+        for (const size_t node : BranchesOf(file)) {
+            const ByteSpan bytes = ByteSpan(file).subspan(NodeAt(node), kIndexNodeSize);
+            const size_t used = bytes.size() - (std::find_if(bytes.rbegin(), bytes.rend(),
+                                                             [](uint8_t b) { return b != 0; }) -
+                                                bytes.rbegin());
+            std::vector<std::pair<std::string, Bytes>> damages;
+            damages.emplace_back("zeroed", Bytes(kIndexNodeSize));
+            Bytes turned(bytes.begin(), bytes.end());
+            for (uint8_t& byte : turned) byte = ~byte;
+            damages.emplace_back("turned over", turned);
+            for (size_t cut = 0; cut < used; ++cut) {
+                Bytes cutShort(bytes.begin(), bytes.end());
+                std::fill(cutShort.begin() + cut, cutShort.end(), 0);
+                damages.emplace_back("cut at " + std::to_string(cut), cutShort);
+                if (cut < kNodeDataStart) continue;
+                cutShort[cut] = kEndOfEntries;
+                damages.emplace_back("ended at " + std::to_string(cut), cutShort);
+            }
+            for (const auto& [how, nodeBytes] : damages) {
+                Bytes damaged = file;
+                Put(damaged, NodeAt(node), nodeBytes);
+                TestIndex index(damaged);
+                for (size_t query = 0; query < queries.size(); ++query) {
+                    const std::string what = "fields " + std::to_string(fields) + ", node " +
+                                             std::to_string(node) + " " + how + ": " +
+                                             queries[query];
+                    const HitListPtr list = index.Search(queries[query]);
+                    if (!list) {
+                        EXPECT_EQ(index.error.code, kFtsInconsistent) << what;
+                        continue;
+                    }
+                    EXPECT_EQ(FoundIn(list.get()), sound[query]) << what;
+                }
+            }
+        }
+    }
 }
 
 // Codes of every length: within one 64-bit load, just beyond it, and far beyond it.

@@ -88,3 +88,45 @@ std::vector<std::string> RandomCorpus::NextWords(Kind kind) {
     }
     return words;
 }
+
+std::string QueryDrawer::Next(int depth) {
+    constexpr const char* kJoints[] = {" AND ", " OR ", " NOT ", " NEAR ", " "};
+    std::string query = Operand(depth);
+    for (uint32_t more = 1 + corpus_.Below(4); more > 0; --more)
+        query += kJoints[corpus_.Below(std::size(kJoints))] + Operand(depth);
+    return query;
+}
+
+std::string QueryDrawer::Operand(int depth) {
+    const uint32_t kind = corpus_.Below(12);
+    if (kind < 6) return Words(1)[0];
+    if (kind < 9) {
+        std::string phrase;
+        for (const std::string& word : Words(2 + corpus_.Below(2))) phrase += ' ' + word;
+        return '"' + phrase.substr(1) + '"';
+    }
+    if (kind == 9) return Words(1)[0].substr(0, 1 + corpus_.Below(3)) + '*';
+    if (kind == 10 && depth > 0) return '(' + Next(depth - 1) + ')';
+    return "zebra";  // in no topic
+}
+
+std::vector<std::string> QueryDrawer::Words(size_t count) {
+    const std::vector<DocumentWord>& text =
+        corpus_.Documents()[corpus_.Below(corpus_.Documents().size())].words;
+    std::vector<std::string> words;
+    for (size_t at = corpus_.Below(text.size() + 1); words.size() < count; ++at)
+        words.push_back(at < text.size() ? text[at].word : "care");
+    return words;
+}
+
+Bytes IndexOfDocuments(const RandomCorpus& corpus, const IndexOptions& options) {
+    IndexWriter writer(options);
+    for (size_t topic = 0; topic < corpus.Documents().size(); ++topic) {
+        const Document& document = corpus.Documents()[topic];
+        for (const DocumentWord& word : document.words)
+            writer.AddText(static_cast<int32_t>(topic),
+                           document.text.substr(word.offset, word.word.size()),
+                           {word.offset, word.field});
+    }
+    return writer.Build();
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "titlebuilder/index_writer.h"
+
 struct DocumentWord {
     std::string word;  // in lower case
     uint32_t offset = 0;
@@ -53,4 +55,24 @@ private:
 
     std::mt19937 random_;
     std::vector<Document> documents_;
+};
+
+// The index of the corpus, its documents being topics 0, 1, 2 and so on, each word in its field.
+Bytes IndexOfDocuments(const RandomCorpus& corpus, const IndexOptions& options);
+
+// What users type: words, phrases from the text and prefixes, joined by operators that bind from
+// the left, and now and then a part in brackets.
+class QueryDrawer {
+public:
+    explicit QueryDrawer(RandomCorpus& corpus) : corpus_(corpus) {}
+
+    std::string Next(int depth = 2);
+
+private:
+    std::string Operand(int depth);
+
+    // Words that follow each other in a random document, so frequent words come up often.
+    std::vector<std::string> Words(size_t count);
+
+    RandomCorpus& corpus_;
 };

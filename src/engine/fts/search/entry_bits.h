@@ -19,7 +19,7 @@ public:
 
     bool Ok() const { return at_.endBit != 0; }
 
-    void Fail(Status status) {
+    void Fail(LookupStatus status) {
         reader_.Fail(status);
         FollowReader();
     }

@@ -14,7 +14,7 @@
 namespace {
 
 // A stop by the host or at the limit of occurrences.
-bool HasResult(Status status) {
+bool HasResult(LookupStatus status) {
     return status == kOk || status == kFtsInterrupted || status == kFtsOccurrenceLimit;
 }
 
@@ -73,12 +73,13 @@ public:
 
     // The result of `node` in the topics of `within`, or in all of them. `room` is for
     // occurrences. After 2008, `result` is that of the node that was being worked on.
-    Status Evaluate(const QueryNode& node, const HitSet* within, size_t room, HitSet& result) {
+    LookupStatus Evaluate(const QueryNode& node, const HitSet* within, size_t room,
+                          HitSet& result) {
         if (node.IsEmpty()) return kOk;
         if (node.IsTerm()) return Lookup(node, within, room, result);
         if (node.op != OpCode::kOr) return EvaluateChain(Chain(node), within, room, result);
 
-        if (const Status status = Evaluate(*node.first, within, room, result)) return status;
+        if (const LookupStatus status = Evaluate(*node.first, within, room, result)) return status;
         return ApplyOperator(node, within, RoomLeft(room, result), result);
     }
 
@@ -94,13 +95,13 @@ private:
 
     // A word whose lookup began when its count was asked for goes on from there. Once a read has
     // failed, nothing more is read.
-    Status Lookup(const QueryNode& node, const HitSet* within, size_t room, HitSet& result,
-                  bool topicsOnly = false) {
+    LookupStatus Lookup(const QueryNode& node, const HitSet* within, size_t room, HitSet& result,
+                        bool topicsOnly = false) {
         if (failed_ != kOk) return failed_;
         const LookupScope scope = Scope(within, room, topicsOnly);
         auto lookup = begun_.extract(&node);
-        const Status status = lookup ? lookup.mapped()->Read(scope, result)
-                                     : FtsLookupWord(index_, node.term, scope, result);
+        const LookupStatus status = lookup ? lookup.mapped()->Read(scope, result)
+                                           : FtsLookupWord(index_, node.term, scope, result);
         if (status != kFtsOccurrenceLimit) failed_ = status;
         return status;
     }
@@ -115,7 +116,8 @@ private:
     //
     // When no operand is much rarer than where reading from the left begins, the chain is read
     // from the left, which holds less at once and stops as soon as no topic is left.
-    Status EvaluateChain(const Chain& chain, const HitSet* within, size_t room, HitSet& result) {
+    LookupStatus EvaluateChain(const Chain& chain, const HitSet* within, size_t room,
+                               HitSet& result) {
         if (!chain.CanReorder()) return EvaluateFromLeft(chain, within, room, result);
         const std::optional<size_t> removal = RemovalToReadFirst(chain);
         if (failed_ != kOk) return failed_;  // on the way to a word whose count was asked for
@@ -125,12 +127,14 @@ private:
         OperandSets sets(chain.operands.size());
         bool matchesNothing = false;
         size_t reading = 0;  // the operand read last
-        Status status =
+        LookupStatus status =
             ReadFirstOperands(chain, removal, within, room, sets, matchesNothing, reading);
         if (status == kOk) status = failed_;
         // Stopped by the limit, the chain may yet fit when it goes from left to right.
         if (status == kFtsOccurrenceLimit) return EvaluateFromLeft(chain, within, room, result);
-        if (status != kOk) result = std::move(sets.sets[reading]);
+        // Stopped in the word of a NOT that was read first, the chain has no topics yet for it to
+        // remove; those that it was reading are the very ones that the query leaves out.
+        if (status != kOk && chain.Needs(reading)) result = std::move(sets.sets[reading]);
         if (status != kOk || matchesNothing) return status;
         return CombineFromLeft(chain, room, removal, sets, result);
     }
@@ -182,16 +186,17 @@ private:
     }
 
     // The topics of the removal, if there is one, then the needed operands outside them.
-    Status ReadFirstOperands(const Chain& chain, std::optional<size_t> removal,
-                             const HitSet* within, size_t room, OperandSets& sets,
-                             bool& matchesNothing, size_t& reading) {
+    LookupStatus ReadFirstOperands(const Chain& chain, std::optional<size_t> removal,
+                                   const HitSet* within, size_t room, OperandSets& sets,
+                                   bool& matchesNothing, size_t& reading) {
         if (!removal) return ReadNeededOperands(chain, within, room, sets, matchesNothing, reading);
         reading = *removal;
         HitSet& removed = sets.sets[*removal];
-        if (const Status status = Lookup(*chain.operands[*removal], within, room, removed, true))
+        if (const LookupStatus status =
+                Lookup(*chain.operands[*removal], within, room, removed, true))
             return status;
         outside_ = &removed;  // a removal is chosen only while none is in force
-        const Status status =
+        const LookupStatus status =
             ReadNeededOperands(chain, within, room, sets, matchesNothing, reading);
         outside_ = nullptr;
         return status;
@@ -221,8 +226,8 @@ private:
     }
 
     // Into `sets`, by operand, rarest first. `matchesNothing` when one of them matches nothing.
-    Status ReadNeededOperands(const Chain& chain, const HitSet* within, size_t room,
-                              OperandSets& sets, bool& matchesNothing, size_t& reading) {
+    LookupStatus ReadNeededOperands(const Chain& chain, const HitSet* within, size_t room,
+                                    OperandSets& sets, bool& matchesNothing, size_t& reading) {
         std::vector<std::pair<uint64_t, size_t>> order;  // of the needed operands
         for (size_t operand = 0; operand < chain.operands.size(); ++operand) {
             if (!chain.Needs(operand)) continue;
@@ -240,7 +245,7 @@ private:
             if (!ShareWordReadBefore(chain, operand, sets)) {
                 reading = operand;
                 HitSet& hits = sets.sets[operand];
-                const Status status =
+                const LookupStatus status =
                     Evaluate(*chain.operands[operand], narrowed, room - std::min(room, held), hits);
                 if (status != kOk) return status;
                 narrowed = &hits;
@@ -265,8 +270,8 @@ private:
 
     // The operands that were read are combined as they are; those after a NOT are read now, in the
     // topics left, unless it is the removal that was read first.
-    Status CombineFromLeft(const Chain& chain, size_t room, std::optional<size_t> removal,
-                           OperandSets& sets, HitSet& result) {
+    LookupStatus CombineFromLeft(const Chain& chain, size_t room, std::optional<size_t> removal,
+                                 OperandSets& sets, HitSet& result) {
         // A set that a later operand shares is combined without being taken.
         HitSet& first = sets.sets[sets.source[0]];
         size_t operand = 1;
@@ -283,7 +288,8 @@ private:
             const QueryNode& node = *chain.operators[operand - 1];
             if (operand == removal) continue;
             if (!chain.Needs(operand)) {
-                const Status status = ApplyOperator(node, &result, RoomLeft(room, result), result);
+                const LookupStatus status =
+                    ApplyOperator(node, &result, RoomLeft(room, result), result);
                 if (status != kOk) return status;
             } else {
                 result = Combine(node, std::move(result), sets.Of(operand));
@@ -296,18 +302,20 @@ private:
     // first, and nothing more once no topic is left. A chain that reaches the limit of occurrences
     // while it is read from its rarest operand is read again this way, so that every chain that
     // fits the limit read this way finishes.
-    Status EvaluateFromLeft(const Chain& chain, const HitSet* within, size_t room, HitSet& result) {
+    LookupStatus EvaluateFromLeft(const Chain& chain, const HitSet* within, size_t room,
+                                  HitSet& result) {
         result = {};
         size_t next = 0;  // the first operator still to apply
         if (LeadsWithTwoWords(chain)) {
-            if (const Status status = ReadLeadingWords(chain, within, room, result)) return status;
+            if (const LookupStatus status = ReadLeadingWords(chain, within, room, result))
+                return status;
             next = 1;
-        } else if (const Status status = Evaluate(*chain.operands[0], within, room, result)) {
+        } else if (const LookupStatus status = Evaluate(*chain.operands[0], within, room, result)) {
             return status;
         }
         for (; next < chain.operators.size(); ++next) {
             if (result.topics.empty()) return kOk;
-            const Status status =
+            const LookupStatus status =
                 ApplyOperator(*chain.operators[next], &result, RoomLeft(room, result), result);
             if (status != kOk) return status;
         }
@@ -324,7 +332,8 @@ private:
 
     // The rarer of the first two words, then the other in its topics. The first alone when the
     // index gives it no topics.
-    Status ReadLeadingWords(const Chain& chain, const HitSet* within, size_t room, HitSet& result) {
+    LookupStatus ReadLeadingWords(const Chain& chain, const HitSet* within, size_t room,
+                                  HitSet& result) {
         const auto topicsOf = [&](size_t operand) {
             const uint64_t topics = Estimate(*chain.operands[operand]);
             return topics == kUnknown ? 0 : topics;
@@ -334,12 +343,12 @@ private:
         const size_t rarer = topicsOf(1) < firstTopics ? 1 : 0;
         HitSet sets[2];
         HitSet& rarerHits = sets[rarer];
-        if (const Status status = Lookup(*chain.operands[rarer], within, room, rarerHits)) {
+        if (const LookupStatus status = Lookup(*chain.operands[rarer], within, room, rarerHits)) {
             result = std::move(rarerHits);
             return status;
         }
         HitSet& other = sets[1 - rarer];
-        const Status status =
+        const LookupStatus status =
             Lookup(*chain.operands[1 - rarer], &rarerHits, RoomLeft(room, rarerHits), other);
         if (status != kOk) {
             result = std::move(other);
@@ -379,9 +388,10 @@ private:
 
     // `result` comes in as that of the first operand, and the second is needed only in the topics
     // of `within`.
-    Status ApplyOperator(const QueryNode& node, const HitSet* within, size_t room, HitSet& result) {
+    LookupStatus ApplyOperator(const QueryNode& node, const HitSet* within, size_t room,
+                               HitSet& result) {
         HitSet second;
-        Status status = kOk;
+        LookupStatus status = kOk;
         if (node.second->IsTerm() && node.op == OpCode::kNot) {
             // NOT only asks which topics hold the word.
             status = Lookup(*node.second, within, room, second, true);
@@ -389,7 +399,14 @@ private:
             status = Lookup(*node.second, within, room, second);
         } else if (node.op == OpCode::kPhrase) {
             return kFtsInconsistent;
-        } else if (status = Evaluate(*node.second, within, room, second); status != kOk) {
+        } else {
+            status = Evaluate(*node.second, within, room, second);
+        }
+        // Stopped while it reads what it removes, a NOT leaves the list that it was thinning as it
+        // stood. What it was reading holds the topics that the query leaves out, and a bracket's
+        // part may even hold topics that the whole bracket would not.
+        if (node.op == OpCode::kNot && status != kOk) return status;
+        if (!node.second->IsTerm() && status != kOk) {
             result = std::move(second);
             return status;
         }
@@ -411,15 +428,15 @@ private:
     // While the operands of a chain are read, the topics of the NOT that was read first.
     const HitSet* outside_ = nullptr;
     // The code of the first read that failed, which ends the search.
-    Status failed_ = kOk;
+    LookupStatus failed_ = kOk;
 };
 
 }  // namespace
 
 Status FtsEvaluate(FtsIndex& index, const QueryTree& tree, bool weighted, HitSet& result) {
-    const Status status = Evaluator(index, tree, weighted)
-                              .Evaluate(*tree.root, nullptr, tree.occurrenceLimit, result);
-    return status == kFtsOccurrenceLimit ? kFtsInterrupted : status;
+    const LookupStatus status = Evaluator(index, tree, weighted)
+                                    .Evaluate(*tree.root, nullptr, tree.occurrenceLimit, result);
+    return status == kFtsOccurrenceLimit ? kFtsInterrupted : static_cast<Status>(status);
 }
 
 HitSet FtsCombine(const QueryNode& node, HitSet first, const HitSet& second,

@@ -39,6 +39,7 @@ struct FtsIndex {
     std::unique_ptr<IndexNode> root = std::make_unique<IndexNode>();
     WaypointCache waypoints;
     mutable NodeCache nodes;
+    bool lastBranchChecked = false;  // the root's last entry was seen to lead to the last leaf
 };
 
 // Reads a node into `node`. Gives the abort callback's code, that of the read, or 2022 for a node

@@ -27,7 +27,7 @@ LeafReader::LeafReader(const FtsIndex& index, uint32_t number, const IndexNode& 
     SeekFirstEntry();
 }
 
-void LeafReader::Fail(Status status) {
+void LeafReader::Fail(LookupStatus status) {
     if (Ok()) status_ = status;
     bit_ = endBit_ = 0;
 }

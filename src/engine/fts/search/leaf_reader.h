@@ -8,6 +8,13 @@
 
 #include "engine/fts/search/index_file.h"
 
+// How reading an index ends: with a status, which may be any code that the host's abort callback
+// gives, or at the limit of occurrences, which is none of them. A search reports the limit as 2008,
+// as it does a stop by the host, but only the limit may send a chain to be read again in another
+// order: a stop by the host ends the whole search at once.
+using LookupStatus = int32_t;
+inline constexpr LookupStatus kFtsOccurrenceLimit = INT16_MAX + 1;
+
 struct LeafPosition {
     const IndexNode* leaf;
     size_t bit;
@@ -21,8 +28,8 @@ public:
     LeafReader(const FtsIndex& index, uint32_t number, const IndexNode& leaf, IndexNode& buffer);
 
     bool Ok() const { return status_ == kOk; }
-    Status GetStatus() const { return status_; }
-    void Fail(Status status);
+    LookupStatus GetStatus() const { return status_; }
+    void Fail(LookupStatus status);
 
     // Moves to the next entry's bits; false after the last entry or a failure. The bits of the
     // entry before must have been read to their end, unless CanSkipEntry().
@@ -67,5 +74,5 @@ private:
     std::array<char, kMaxStoredWord> word_;
     size_t wordLength_ = 0;
     uint32_t field_ = 0;
-    Status status_ = kOk;
+    LookupStatus status_ = kOk;
 };

@@ -9,11 +9,6 @@
 #include "engine/fts/search/hit_set.h"
 #include "engine/fts/search/leaf_reader.h"
 
-// A lookup that would hold more occurrences than its scope allows stops with this. A search
-// reports it as 2008, as it does a stop by the host, but only the limit may send a chain to be
-// read again in another order: a stop by the host ends the whole search at once.
-inline constexpr Status kFtsOccurrenceLimit = -kFtsInterrupted;
-
 // Which occurrences a lookup keeps, and how.
 struct LookupScope {
     const Group* filter = nullptr;    // when given, only those in its topics

@@ -59,6 +59,19 @@ void MergeEntries(HitSet& hits) {
 
 }  // namespace
 
+// Whether the word made of the first `shared` characters of the entry's, which is `before` long,
+// and `suffix` comes after it, or is the same with a field that is not lower. Most words tell by
+// their first new character.
+bool WordLookup::Ascends(const BranchEntry& entry, size_t before, size_t shared,
+                         std::string_view suffix, uint32_t field) {
+    if (shared == before) return !suffix.empty() || field >= entry.field;
+    if (suffix.empty() || suffix[0] != entry.word[shared])
+        return !suffix.empty() &&
+               static_cast<uint8_t>(suffix[0]) > static_cast<uint8_t>(entry.word[shared]);
+    const int order = FtsComparePascal(suffix, {entry.word.data() + shared, before - shared});
+    return order > 0 || (order == 0 && field >= entry.field);
+}
+
 WordLookup::WordLookup(FtsIndex& index, const QueryTerm& term)
     : index_(index), matcher_(term, index.header.Has(kIndexFields)), termWeight_(term.weight) {
     descent_ = Descend();
@@ -70,44 +83,97 @@ Status WordLookup::Descend() {
     const IndexNode* node = index_.root.get();
     for (int level = 1; level < index_.header.levels; ++level) {
         std::optional<uint32_t> child;
-        if (const Status status = FindChild(*node, child)) return status;
-        if (!child) return kOk;
+        if (const Status status = FindChild(*node, /*last=*/false, leafBound_, child))
+            return status;
+        if (!child) return CheckLastBranch();  // only the root can have no child
         if (const Status status = FtsNextNode(index_, *child, buffer_)) return status;
         number = *child;
         node = &buffer_;
     }
+    reachedLeaf_ = number;
     leaves_.emplace(index_, number, *node, buffer_);
     return kOk;
 }
 
-// Each entry names the highest word below its child. No child: all words are too low.
-Status WordLookup::FindChild(const IndexNode& node, std::optional<uint32_t>& child) const {
+// Each entry names the highest word of its child, with its field, so the entries of a branch
+// ascend, and none is above the entry that led to the branch. No child: all words are too low,
+// which only the root can say. Anything else is damage, which must not pass for "no match".
+// With `last`, the child is that of the last entry.
+Status WordLookup::FindChild(const IndexNode& node, bool last, std::optional<BranchEntry>& above,
+                             std::optional<uint32_t>& child) const {
     ByteReader in(node);
-    in.Seek(in.U16());
-    // Nodes have hundreds of entries, so their words are compared without being put together.
+    const size_t first = in.U16();
+    if (first < kNodeDataStart || first > kIndexNodeSize) return kFtsInconsistent;
+    in.Seek(first);
+    const bool fields = index_.header.Has(kIndexFields);
+    const auto take = [&](const BranchEntry& entry, uint32_t number) {
+        if (above && above->IsBelow(entry.Word(), entry.field)) return kFtsInconsistent;
+        above = entry;
+        child = number;
+        return kOk;
+    };
+    // Nodes have hundreds of entries, so their words are compared with `start` only as far as
+    // they differ from the word before.
     const std::string_view start = matcher_.StartWord();
-    size_t length = 0;  // of the word before
-    size_t agreed = 0;  // how many of its characters are those of `start`
+    BranchEntry entry;  // the one before, then this one
+    std::optional<uint32_t> number;
+    size_t agreed = 0;  // how many characters of the word before are those of `start`
     while (!AtEndOfEntries(in)) {
-        const auto [shared, suffix] = FtsDecodeWord(in, length);
-        const uint32_t field = index_.header.Has(kIndexFields) ? FtsReadVarint(in) : 0;
-        const uint32_t number = FtsReadVarint(in);
-        if (shared > agreed) continue;  // it shares the character that was too low
+        const size_t before = entry.length;
+        const auto [shared, suffix] = FtsDecodeWord(in, entry.length);
+        const uint32_t field = fields ? FtsReadVarint(in) : 0;
+        number = FtsReadVarint(in);
+        if (!in.Ok()) return kFtsInconsistent;
+        if (!Ascends(entry, before, shared, suffix, field)) return kFtsInconsistent;
+        std::copy(suffix.begin(), suffix.end(), entry.word.begin() + shared);
+        entry.field = field;
+        if (last || shared > agreed) continue;  // it shares the character that was too low
 
         const std::string_view rest = start.substr(shared);
-        if (!matcher_.StartsAfter(FtsComparePascal(suffix, rest), field)) {
-            child = number;
-            break;
-        }
+        if (!matcher_.StartsAfter(FtsComparePascal(suffix, rest), field))
+            return take(entry, *number);
         agreed = shared + CommonLength(suffix, rest);
     }
-    return in.Ok() ? kOk : kFtsInconsistent;
+    if (last && number) return take(entry, *number);
+    return above || last ? kFtsInconsistent : kOk;
+}
+
+// A word above the last entry of the root is in no leaf, as long as that entry leads to the last
+// leaf, or to one that only leaves after it continue. Checked once for an open index, so that a
+// root whose entries end too soon cannot pass for "no match".
+Status WordLookup::CheckLastBranch() {
+    if (index_.lastBranchChecked) return kOk;
+    const IndexNode* node = index_.root.get();
+    std::optional<BranchEntry> above;
+    for (int level = 1; level < index_.header.levels; ++level) {
+        std::optional<uint32_t> child;
+        if (const Status status = FindChild(*node, /*last=*/true, above, child)) return status;
+        if (const Status status = FtsNextNode(index_, *child, buffer_)) return status;
+        node = &buffer_;
+    }
+    for (uint32_t leavesLeft = index_.nodeCount;; --leavesLeft) {
+        const int32_t next = ByteReader(ByteSpan(*node).subspan(kLeafLinkOffset)).I32();
+        if (next == kNoNextLeaf) break;
+        if (leavesLeft == 0) return kFtsInconsistent;
+        if (const Status status = FtsNextNode(index_, next, buffer_)) return status;
+        const size_t first = ByteReader(*node).U16();
+        if (first < index_.header.LeafDataEnd() && (*node)[first] != kEndOfEntries)
+            return kFtsInconsistent;
+    }
+    index_.lastBranchChecked = true;
+    return kOk;
 }
 
 void WordLookup::FindNextMatch() {
     entry_.reset();
     LeafReader& in = *leaves_;
     while (!isLastMatch_ && in.NextEntry()) {
+        // Nor is the first entry of the leaf that was reached. A leaf where no entry begins, which
+        // only goes on with one of the leaf before, has none to say it.
+        if (leafBound_ && in.Place().leaf == reachedLeaf_ &&
+            leafBound_->IsBelow(in.Word(), in.Field()))
+            return in.Fail(kFtsInconsistent);
+        leafBound_.reset();
         const Verdict verdict = matcher_.FtsMatchTerm(in.Word(), in.Field());
         if (verdict == Verdict::kPast) return;
         if (verdict != Verdict::kSkip) {
@@ -120,7 +186,7 @@ void WordLookup::FindNextMatch() {
     }
 }
 
-Status WordLookup::Read(const LookupScope& scope, HitSet& found) {
+LookupStatus WordLookup::Read(const LookupScope& scope, HitSet& found) {
     if (!leaves_) return descent_;
     size_t matches = 0;
     for (; entry_; FindNextMatch()) {
@@ -139,7 +205,7 @@ Status WordLookup::Read(const LookupScope& scope, HitSet& found) {
     return leaves_->GetStatus();
 }
 
-Status FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
-                     HitSet& found) {
+LookupStatus FtsLookupWord(FtsIndex& index, const QueryTerm& term, const LookupScope& scope,
+                           HitSet& found) {
     return std::make_unique<WordLookup>(index, term)->Read(scope, found);
 }
