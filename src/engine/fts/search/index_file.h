@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/fts/common/fts_file.h"
 #include "engine/fts/search/index_format.h"
@@ -40,6 +41,8 @@ struct FtsIndex {
     WaypointCache waypoints;
     mutable NodeCache nodes;
     bool lastBranchChecked = false;  // the root's last entry was seen to lead to the last leaf
+    // By node number, the branches whose entries were all read and seen to ascend.
+    std::vector<bool> orderedBranches;
 };
 
 // Reads a node into `node`. Gives the abort callback's code, that of the read, or 2022 for a node

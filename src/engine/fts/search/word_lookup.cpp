@@ -83,8 +83,7 @@ Status WordLookup::Descend() {
     const IndexNode* node = index_.root.get();
     for (int level = 1; level < index_.header.levels; ++level) {
         std::optional<uint32_t> child;
-        if (const Status status = FindChild(*node, /*last=*/false, leafBound_, child))
-            return status;
+        if (const Status status = FindChild(*node, number, child)) return status;
         if (!child) return CheckLastBranch();  // only the root can have no child
         if (const Status status = FtsNextNode(index_, *child, buffer_)) return status;
         number = *child;
@@ -96,46 +95,73 @@ Status WordLookup::Descend() {
 }
 
 // Each entry names the highest word of its child, with its field, so the entries of a branch
-// ascend, and none is above the entry that led to the branch. No child: all words are too low,
-// which only the root can say. Anything else is damage, which must not pass for "no match".
-// With `last`, the child is that of the last entry.
-Status WordLookup::FindChild(const IndexNode& node, bool last, std::optional<BranchEntry>& above,
-                             std::optional<uint32_t>& child) const {
+// ascend. Reads them all to their end, into the last entry and its child. A branch that breaks
+// this is damage, which must not pass for "no match".
+Status WordLookup::ReadBranch(const IndexNode& node, BranchEntry& entry,
+                              std::optional<uint32_t>& child) const {
     ByteReader in(node);
     const size_t first = in.U16();
     if (first < kNodeDataStart || first > kIndexNodeSize) return kFtsInconsistent;
     in.Seek(first);
     const bool fields = index_.header.Has(kIndexFields);
-    const auto take = [&](const BranchEntry& entry, uint32_t number) {
-        if (above && above->IsBelow(entry.Word(), entry.field)) return kFtsInconsistent;
-        above = entry;
-        child = number;
-        return kOk;
-    };
-    // Nodes have hundreds of entries, so their words are compared with `start` only as far as
-    // they differ from the word before.
-    const std::string_view start = matcher_.StartWord();
-    BranchEntry entry;  // the one before, then this one
-    std::optional<uint32_t> number;
-    size_t agreed = 0;  // how many characters of the word before are those of `start`
+    entry = {};
     while (!AtEndOfEntries(in)) {
         const size_t before = entry.length;
         const auto [shared, suffix] = FtsDecodeWord(in, entry.length);
         const uint32_t field = fields ? FtsReadVarint(in) : 0;
-        number = FtsReadVarint(in);
-        if (!in.Ok()) return kFtsInconsistent;
-        if (!Ascends(entry, before, shared, suffix, field)) return kFtsInconsistent;
+        child = FtsReadVarint(in);
+        if (!in.Ok() || !Ascends(entry, before, shared, suffix, field)) return kFtsInconsistent;
         std::copy(suffix.begin(), suffix.end(), entry.word.begin() + shared);
         entry.field = field;
-        if (last || shared > agreed) continue;  // it shares the character that was too low
+    }
+    return kOk;
+}
+
+// The child whose entry is the first that the word does not start after; none when all words
+// are too low, which only the root can say. The chosen entry must not be above the entry that led
+// to the branch. A branch is read whole the first time that a lookup passes through it, and
+// thereafter only as far as the child.
+Status WordLookup::FindChild(const IndexNode& node, uint32_t number,
+                             std::optional<uint32_t>& child) {
+    std::vector<bool>& ordered = index_.orderedBranches;
+    if (ordered.size() != index_.nodeCount) ordered.assign(index_.nodeCount, false);
+    if (!ordered[number]) {
+        BranchEntry last;
+        std::optional<uint32_t> lastChild;
+        if (const Status status = ReadBranch(node, last, lastChild)) return status;
+        ordered[number] = true;
+    }
+    ByteReader in(node);
+    in.Seek(in.U16());
+    const bool fields = index_.header.Has(kIndexFields);
+    // Nodes have hundreds of entries, so their words are compared with `start` only as far as
+    // they differ from the word before.
+    const std::string_view start = matcher_.StartWord();
+    size_t length = 0;  // of the word before
+    size_t agreed = 0;  // how many of its characters are those of `start`
+    while (!AtEndOfEntries(in)) {
+        const auto [shared, suffix] = FtsDecodeWord(in, length);
+        const uint32_t field = fields ? FtsReadVarint(in) : 0;
+        const uint32_t entryChild = FtsReadVarint(in);
+        if (shared > agreed) continue;  // it shares the character that was too low
 
         const std::string_view rest = start.substr(shared);
-        if (!matcher_.StartsAfter(FtsComparePascal(suffix, rest), field))
-            return take(entry, *number);
+        if (!matcher_.StartsAfter(FtsComparePascal(suffix, rest), field)) {
+            // Its first `shared` characters are those of the word before, and so of `start`.
+            BranchEntry entry;
+            std::copy_n(start.begin(), shared, entry.word.begin());
+            std::copy(suffix.begin(), suffix.end(), entry.word.begin() + shared);
+            entry.length = length;
+            entry.field = field;
+            if (leafBound_ && leafBound_->IsBelow(entry.Word(), entry.field))
+                return kFtsInconsistent;
+            leafBound_ = entry;
+            child = entryChild;
+            return kOk;
+        }
         agreed = shared + CommonLength(suffix, rest);
     }
-    if (last && number) return take(entry, *number);
-    return above || last ? kFtsInconsistent : kOk;
+    return leafBound_ ? kFtsInconsistent : kOk;
 }
 
 // A word above the last entry of the root is in no leaf, as long as that entry leads to the last
@@ -146,8 +172,11 @@ Status WordLookup::CheckLastBranch() {
     const IndexNode* node = index_.root.get();
     std::optional<BranchEntry> above;
     for (int level = 1; level < index_.header.levels; ++level) {
+        BranchEntry last;
         std::optional<uint32_t> child;
-        if (const Status status = FindChild(*node, /*last=*/true, above, child)) return status;
+        if (const Status status = ReadBranch(*node, last, child)) return status;
+        if (!child || (above && above->IsBelow(last.Word(), last.field))) return kFtsInconsistent;
+        above = last;
         if (const Status status = FtsNextNode(index_, *child, buffer_)) return status;
         node = &buffer_;
     }

@@ -53,8 +53,9 @@ private:
     static bool Ascends(const BranchEntry& entry, size_t before, size_t shared,
                         std::string_view suffix, uint32_t field);
     Status Descend();
-    Status FindChild(const IndexNode& node, bool last, std::optional<BranchEntry>& above,
-                     std::optional<uint32_t>& child) const;
+    Status ReadBranch(const IndexNode& node, BranchEntry& entry,
+                      std::optional<uint32_t>& child) const;
+    Status FindChild(const IndexNode& node, uint32_t number, std::optional<uint32_t>& child);
     Status CheckLastBranch();
     void FindNextMatch();
 
