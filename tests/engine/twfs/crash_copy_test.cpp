@@ -12,6 +12,7 @@
 #include <set>
 
 #include "engine/twfs/disk_writes.h"
+#include "engine/twfs/free_list_check.h"
 #include "engine/twfs/store_format.h"
 #include "engine/twfs/store_state.h"
 #include "engine/twfs/store_updates.h"
@@ -96,21 +97,6 @@ std::vector<CrashImage> CrashImagesOf(const std::vector<DiskWrite>& writes, cons
     return images;
 }
 
-// The blocks that the directory of the open store names, its own included, for the files named.
-std::vector<Extent> NamedBlocks(FileSys& store, const Bytes& bytes,
-                                const std::set<std::string>& names) {
-    std::vector<Extent> named;
-    const int32_t directory = store.header.directoryOffset;
-    named.push_back(
-        {.offset = directory, .size = ByteReader(ByteSpan(bytes).subspan(directory)).I32()});
-    for (const std::string& name : names) {
-        const FsFilePtr file = FsOpenFile(store, name, kFsReadOnly);
-        if (file)
-            named.push_back({.offset = file->block.offset, .size = file->block.header.blockSize});
-    }
-    return named;
-}
-
 // The bytes that the store reads: its header, the named blocks and the free blocks' headers.
 // Two images that agree on them behave alike.
 size_t Meaning(const Bytes& bytes, const std::vector<Extent>& named) {
@@ -123,27 +109,6 @@ size_t Meaning(const Bytes& bytes, const std::vector<Extent>& named) {
         at = ByteReader(ByteSpan(bytes).subspan(at + 4)).I32();
     }
     return std::hash<std::string>()(meaning);
-}
-
-// What is wrong with the free list that the header on disk gives; empty when nothing is.
-std::string CheckFreeList(const Bytes& bytes, const std::vector<Extent>& named) {
-    const StoreHeader header = DecodeStoreHeader(ByteSpan(bytes));
-    int64_t previousEnd = kStoreHeaderSize;
-    for (int32_t at = header.firstFree, count = 0; at != kNoFreeBlock; ++count) {
-        const std::string where = "the free block at " + std::to_string(at);
-        if (at < previousEnd) return where + " lies before the end of the one before it";
-        if (int64_t{at} + 8 > header.usedSize) return where + " lies past the used size";
-        ByteReader in(ByteSpan(bytes).subspan(at));
-        const Extent block{.offset = at, .size = in.I32()};
-        if (block.size < 8 || block.End() > header.usedSize)
-            return where + " runs past the used size (" + std::to_string(block.size) + ")";
-        for (const Extent& file : named)
-            if (file.offset < block.End() && block.offset < file.End())
-                return where + " overlaps the block at " + std::to_string(file.offset);
-        previousEnd = block.End();
-        at = in.I32();
-    }
-    return "";
 }
 
 class CrashCopy : public UpdatedStore, public testing::WithParamInterface<StoreUpdate> {
@@ -277,45 +242,48 @@ protected:
         return "";
     }
 
-    std::set<size_t> meanings;
-};
+    // What a random history wrote, from the store that it started from.
+    struct History {
+        Versions versions;
+        std::vector<DiskWrite> writes;
+        Bytes start;
+    };
 
-TEST_F(CrashHistory, EveryImageOfARandomHistoryTakesWrites) {
-    size_t images = 0;
-    for (Sweep sweep(30); sweep.Next() && !HasFailure();) {
-        std::mt19937 random(sweep.Seed());
+    // 30 random updates to a new store: files added, rewritten, removed, and flushes between.
+    void Record(std::mt19937& random, History& history) {
         store.reset();
         store = FsCreateSystem(moniker, random() % 2 ? 32 : 1024);
         Close();
         ASSERT_TRUE(Reopen());
-        Versions versions;
         std::set<std::string> present;
-        std::vector<DiskWrite> writes;
-        Bytes start;
-        {
-            const DiskWrites disk(path);
-            for (int step = 0; step < 30; ++step) {
-                const std::string name = "f" + std::to_string(random() % 6);
-                const unsigned action = random() % 10;
-                if (action < 2 && present.contains(name)) {
-                    ASSERT_EQ(FsUnlinkFile(*store, name), kOk);
-                    present.erase(name);
-                } else if (action == 2) {
-                    ASSERT_EQ(FsFlushSystem(*store), kOk);
-                } else {
-                    const std::string content = Letters(random() % 1500, 'a' + random() % 26);
-                    versions[name].insert(content);
-                    present.insert(name);
-                    Put(name, content, random() % 2 ? kFsDeferHeader : kFsReadWrite);
-                }
+        const DiskWrites disk(path);
+        for (int step = 0; step < 30; ++step) {
+            const std::string name = "f" + std::to_string(random() % 6);
+            const unsigned action = random() % 10;
+            if (action < 2 && present.contains(name)) {
+                ASSERT_EQ(FsUnlinkFile(*store, name), kOk);
+                present.erase(name);
+            } else if (action == 2) {
+                ASSERT_EQ(FsFlushSystem(*store), kOk);
+            } else {
+                const std::string content = Letters(random() % 1500, 'a' + random() % 26);
+                history.versions[name].insert(content);
+                present.insert(name);
+                Put(name, content, random() % 2 ? kFsDeferHeader : kFsReadWrite);
             }
-            Close();
-            writes = disk.Writes();
-            start = disk.Start();
         }
+        Close();
+        history.writes = disk.Writes();
+        history.start = disk.Start();
+    }
+
+    // Checks each image that a crash can leave in each gap between two flushes, on top of all the
+    // writes before the gap. `images` counts those that differ.
+    std::vector<std::string> CheckEveryGap(const History& history, size_t& images) {
+        const std::vector<DiskWrite>& writes = history.writes;
         std::vector<std::string> faults;
         std::set<size_t> seen;
-        Bytes base = start;
+        Bytes base = history.start;
         for (size_t first = 0; first < writes.size();) {
             size_t end = first;
             while (end < writes.size() && writes[end].flushesBefore == writes[first].flushesBefore)
@@ -324,7 +292,7 @@ TEST_F(CrashHistory, EveryImageOfARandomHistoryTakesWrites) {
                 if (!seen.insert(std::hash<std::string_view>()(AsText(image.bytes))).second)
                     continue;
                 ++images;
-                const std::string problem = Check(image, versions);
+                const std::string problem = Check(image, history.versions);
                 if (!problem.empty())
                     faults.push_back("writes " + std::to_string(first + 1) + " to " +
                                      std::to_string(end) + ", " + image.how + ": " + problem);
@@ -332,9 +300,22 @@ TEST_F(CrashHistory, EveryImageOfARandomHistoryTakesWrites) {
             for (size_t i = first; i < end; ++i) DiskWrites::Apply(base, writes[i]);
             first = end;
         }
+        return faults;
+    }
+
+    std::set<size_t> meanings;
+};
+
+TEST_F(CrashHistory, EveryImageOfARandomHistoryTakesWrites) {
+    size_t images = 0;
+    for (Sweep sweep(30); sweep.Next() && !HasFailure();) {
+        std::mt19937 random(sweep.Seed());
+        History history;
+        ASSERT_NO_FATAL_FAILURE(Record(random, history));
+        const std::vector<std::string> faults = CheckEveryGap(history, images);
         std::string list;
         for (size_t i = 0; i < std::min<size_t>(faults.size(), 10); ++i) list += "\n  " + faults[i];
-        EXPECT_TRUE(faults.empty()) << sweep.Seed() << ": " << writes.size() << " writes, "
+        EXPECT_TRUE(faults.empty()) << sweep.Seed() << ": " << history.writes.size() << " writes, "
                                     << faults.size() << " faults:" << list;
     }
     RecordProperty("images", static_cast<int>(images));

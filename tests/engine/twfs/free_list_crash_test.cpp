@@ -2,18 +2,25 @@
 // trusted with: each must still take writes, and give out no room that a file holds.
 #include "engine/os/write_fault.h"
 #include "engine/twfs/disk_writes.h"
+#include "engine/twfs/free_list_check.h"
 #include "engine/twfs/store_fixture.h"
 
 namespace {
 
 class DamagedFreeList : public StoreFixture {
 protected:
-    // Opens a store of these bytes, reads `kept`, and writes and reads two more files.
-    void ExpectUsable(const Bytes& bytes, const std::string& kept, const std::string& content) {
+    // Opens a store of these bytes, reads `kept`, and writes and reads two more files. Where no
+    // write was torn, the list on disk must also be true as it stands.
+    void ExpectUsable(const Bytes& bytes, const std::string& kept, const std::string& content,
+                      bool torn = false) {
         store.reset();
         WriteWholeFile(path, bytes);
         ASSERT_TRUE(Reopen()) << FsGetError();
         EXPECT_TRUE(Get(kept) == content);
+        if (!torn) {
+            const std::set<std::string> names = {"a", "b", "c", "hole", "keep", "x"};
+            EXPECT_EQ(CheckFreeList(bytes, NamedBlocks(*store, bytes, names)), "");
+        }
         const std::string next(300, 'N');
         const std::string last(3000, 'L');
         ASSERT_EQ(FsWriteWholeFile(*store, "next", AsBytes(next)), kOk);
@@ -105,7 +112,7 @@ TEST_F(DamagedFreeList, ATornLink) {
         }
     }
     ASSERT_FALSE(images.empty());
-    for (const Bytes& image : images) ExpectUsable(image, "c", std::string(10, 'c'));
+    for (const Bytes& image : images) ExpectUsable(image, "c", std::string(10, 'c'), true);
 }
 
 }  // namespace
