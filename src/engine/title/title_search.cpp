@@ -79,14 +79,17 @@ HilitePtr TitleSearch(TitleRecord* title, uint16_t flags, std::string_view query
                       ErrorRecord* parseError) {
     if (parseError) *parseError = {.code = kFtsCannotRun};
     if (query.empty()) return nullptr;
+    // An index that does not open leaves its code in the title's record, which the tables loaded
+    // after it would overwrite.
     FtsIndex* index = TitleIndex(title);
+    if (!index) return nullptr;
     const QueryRequest request{.text = query,
                                .breakers = TitleBreakerTable(title),
                                .nearDistance = nearDistance,
                                .flags = static_cast<uint16_t>(flags & kQueryAnyWord),
                                .filter = filter,
                                .opTable = TitleOpTable(title)};
-    if (!index || !request.breakers) return nullptr;
+    if (!request.breakers) return nullptr;
 
     ErrorRecord parsing;
     const std::unique_ptr<QueryTree> tree = FtsParseQuery(request, &parsing);

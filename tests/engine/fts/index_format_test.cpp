@@ -296,6 +296,39 @@ TEST(IndexFormat, EveryCodeOfTheHostFailsTheSearchAtItsRead) {
     }
 }
 
+// The opening reads the header and the root. A host's code at either fails the opening with it, as
+// it fails any later read, and a file too short for them is damage.
+TEST(IndexFormat, EveryCodeOfTheHostFailsTheOpeningAtItsRead) {
+    for (const auto file : {OneLeafIndex, TwoLevelIndex}) {
+        const TestIndex unstopped(file());
+        const std::string path = unstopped.folder.File("index");
+        for (const Status code : {kFtsInterrupted, static_cast<Status>(0xF828), Status{77},
+                                  Status{-1}, Status{INT16_MIN}, Status{INT16_MAX}}) {
+            for (int stop = 1;; ++stop) {
+                ReadWatch watch{.failAt = stop, .code = code, .once = true};
+                ErrorRecord error;
+                const FtsIndexPtr index = FtsOpenIndex(nullptr, path, ReadWatch::Ask,
+                                                       reinterpret_cast<uintptr_t>(&watch), &error);
+                if (watch.reads < stop) {
+                    EXPECT_TRUE(index);
+                    EXPECT_EQ(stop, 3) << "the opening reads more than the header and the root";
+                    break;
+                }
+                const std::string what = std::to_string(code) + " at read " + std::to_string(stop);
+                EXPECT_FALSE(index) << what;
+                EXPECT_EQ(error.code, code) << what;
+                EXPECT_EQ(watch.reads, stop) << what;
+            }
+        }
+        for (const size_t length : {size_t{0}, size_t{30}, NodeAt(0), NodeAt(1) - 1}) {
+            const Bytes whole = file();
+            const TestIndex cut(ByteSpan(whole).first(std::min(length, whole.size())));
+            EXPECT_FALSE(cut.index) << length;
+            EXPECT_EQ(cut.error.code, kFtsInconsistent) << length;
+        }
+    }
+}
+
 // A leaf that an open index has read before comes from memory, but the host is still asked.
 TEST(IndexFormat, TheAbortCallbackStopsASearchThroughLeavesReadBefore) {
     ReadWatch watch;

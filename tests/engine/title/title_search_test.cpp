@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <string>
+
 #include "engine/adt/group.h"
 #include "engine/common/fts_status.h"
 #include "engine/title/title_address.h"
+#include "engine/title/title_info.h"
 #include "engine/title/topic.h"
+#include "engine/twfs/file_sys.h"
 #include "support/test_title.h"
 #include "titlebuilder/index_tables.h"
 
@@ -126,6 +132,143 @@ TEST(TitleSearch, AsksTheAbortCallbackBeforeReadingTheIndex) {
     EXPECT_EQ(FailureOf(title.get(), "nurse"), kFtsCannotRun);
     answer = kOk;
     EXPECT_EQ(Search(title.get(), "nurse").size(), 1u);
+}
+
+// A host's callback that counts the reads of a title's index and answers `code` at read `stopAt`
+// alone. It keeps the record that it is handed, which is where the title reports the code.
+struct HostStop {
+    static Status Ask(uintptr_t data, ErrorRecord* error) {
+        auto& stop = *reinterpret_cast<HostStop*>(data);
+        stop.record = error;
+        if (++stop.reads != stop.stopAt) return kOk;
+        if (stop.atRead) stop.atRead();
+        return stop.code;
+    }
+
+    int reads = 0;
+    int stopAt = 0;
+    Status code = kFtsInterrupted;
+    std::function<void()> atRead;  // what happens to the title file at that read
+    ErrorRecord* record = nullptr;
+};
+
+class StoppedTitle {
+public:
+    explicit StoppedTitle(const TitleBuilder& builder) : path_(folder_.File("JOBS.T14")) {
+        builder.Write(path_);
+    }
+
+    // A title opened anew, so that its index is not open yet.
+    TitlePtr Open(HostStop& stop) const {
+        return TitlePtr(TitleOpen(path_, HostStop::Ask, reinterpret_cast<uintptr_t>(&stop), true));
+    }
+
+    const std::string& Path() const { return path_; }
+
+private:
+    TempDir folder_;
+    std::string path_;
+};
+
+// Enough leaves for the first search of "part*" to read several of them after the opening.
+TitleBuilder ManyParts() {
+    TitleBuilder builder = Jobs({.index = true});
+    for (int i = 0; i < 40; ++i) {
+        Topic& topic = builder.AddTopic("Fitter " + std::to_string(i));
+        for (int line = 0; line < 60; ++line)
+            topic.Add("Fits part" + std::to_string(i * 100 + line) + " and parts");
+    }
+    return builder;
+}
+
+// The index opens inside a title's first search. A host that answers a code at any read of that
+// search, the opening's two included, gets its code back, never "damaged": a hit list with 2008,
+// which holds only topics that match, else no list. The next search finds everything.
+TEST(TitleSearch, AStopAtAnyReadOfTheFirstSearchGivesTheHostsCode) {
+    const StoppedTitle file(ManyParts());
+    const char* const query = "part* AND parts";
+    Found whole;
+    int reads = 0;
+    {
+        HostStop stop;
+        const TitlePtr title = file.Open(stop);
+        whole = Search(title.get(), query);
+        reads = stop.reads;
+    }
+    ASSERT_EQ(whole.size(), 40u);
+    ASSERT_GT(reads, 4);
+    for (const Status code :
+         {kFtsInterrupted, Status{77}, Status{-1}, static_cast<Status>(0xF828), kFtsInconsistent}) {
+        for (int at = 1; at <= reads; ++at) {
+            const std::string what = std::to_string(code) + " at read " + std::to_string(at);
+            HostStop stop{.stopAt = at, .code = code};
+            const TitlePtr title = file.Open(stop);
+            int32_t count = -1;
+            const HilitePtr hits = TitleSearch(title.get(), kQueryAllWords, query, nullptr, 0, 0,
+                                               nullptr, &count, nullptr, nullptr);
+            EXPECT_EQ(stop.reads, at) << what;
+            ASSERT_TRUE(stop.record) << what;
+            EXPECT_EQ(stop.record->code, code) << what;
+            const bool opened = at > 2;
+            EXPECT_EQ(static_cast<bool>(hits), opened && code == kFtsInterrupted) << what;
+            if (hits) {
+                EXPECT_LE(count, 40) << what;
+                for (int32_t hit = 0; hit < count; ++hit)
+                    EXPECT_TRUE(whole.count(HiliteHitTopic(hits.get(), hit))) << what;
+            }
+            stop.stopAt = 0;
+            EXPECT_EQ(Search(title.get(), query), whole) << what;
+        }
+    }
+}
+
+// The same for a host that asks whether the title has an index, or for the index itself.
+TEST(TitleSearch, AStopWhileTitleGetInfoOpensTheIndexGivesTheHostsCode) {
+    const StoppedTitle file(Jobs({.index = true}));
+    for (const int32_t info : {kInfoHasIndex, kInfoIndex}) {
+        for (const Status code : {kFtsInterrupted, Status{77}, Status{-1}}) {
+            for (const int at : {1, 2}) {
+                const std::string what = std::to_string(info) + ", " + std::to_string(code) +
+                                         " at read " + std::to_string(at);
+                HostStop stop{.stopAt = at, .code = code};
+                const TitlePtr title = file.Open(stop);
+                EXPECT_EQ(TitleGetInfo(title.get(), info, 0, {}), 0) << what;
+                EXPECT_EQ(stop.reads, at) << what;
+                ASSERT_TRUE(stop.record) << what;
+                EXPECT_EQ(stop.record->code, code) << what;
+                stop.stopAt = 0;
+                stop.reads = 0;
+                EXPECT_NE(TitleGetInfo(title.get(), info, 0, {}), 0) << what;
+                EXPECT_EQ(stop.reads, 2) << what;
+                EXPECT_EQ(Search(title.get(), "nurse").size(), 1u) << what;
+            }
+        }
+    }
+}
+
+// A read that fails of itself, here because the title file is gone once its handle is closed (as
+// when a share drops out), fails with the code of a failed read, in the opening as later. The
+// same search works again once the file is back.
+TEST(TitleSearch, AReadThatFailsGivesItsOwnCodeInTheOpeningToo) {
+    const StoppedTitle file(ManyParts());
+    const std::string away = file.Path() + ".away";
+    for (const int at : {1, 2, 3}) {
+        HostStop stop{.stopAt = at, .code = kOk};
+        const TitlePtr title = file.Open(stop);
+        stop.atRead = [&] {
+            auto* store =
+                reinterpret_cast<FileSys*>(TitleGetInfo(title.get(), kInfoFileSys, 0, {}));
+            ASSERT_EQ(FsFlushSystemEx(*store, kFsCloseDosFile), kOk);
+            ASSERT_EQ(std::rename(file.Path().c_str(), away.c_str()), 0);
+        };
+        EXPECT_EQ(FailureOf(title.get(), "part*"), kFtsCannotRun) << at;
+        EXPECT_EQ(stop.reads, at);
+        ASSERT_TRUE(stop.record) << at;
+        EXPECT_EQ(stop.record->code, kFtsReadFailed) << at;
+        ASSERT_EQ(std::rename(away.c_str(), file.Path().c_str()), 0);
+        stop.atRead = {};
+        EXPECT_EQ(Search(title.get(), "part*").size(), 41u) << at;
+    }
 }
 
 }  // namespace

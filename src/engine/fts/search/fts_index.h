@@ -24,8 +24,9 @@ struct FtsIndexCloser {
 using FtsIndexPtr = std::unique_ptr<FtsIndex, FtsIndexCloser>;
 
 // Opens the internal file `name` of `store`. Without a store, `name` is a title's path followed by
-// "!" and the internal file, or else the path of a plain file. Null on failure.
-// `callback`, if any, is asked before every read, and a nonzero result fails the read with it.
+// "!" and the internal file, or else the path of a plain file. Null on failure, with the code in
+// `error`. `callback`, if any, is asked before every read, the opening's own included, and a
+// nonzero result fails the read with it; the opening then fails with that code (2008 too).
 // `store` and `error` must outlive the index, whose searches report into `error` too.
 FtsIndexPtr FtsOpenIndex(FileSys* store, std::string_view name, AbortCallback callback,
                          uintptr_t callbackData, ErrorRecord* error);

@@ -40,16 +40,18 @@ Status ParseHeader(ByteReader in, IndexHeader& header) {
     return header.levels >= 1 && header.levels <= kMaxLevels ? kOk : kFtsInconsistent;
 }
 
+// A read that the host stops, or that fails, gives its own code, as it would in a search: only a
+// file too short for the header or the root is damage.
 Status LoadHeaderAndRoot(FtsIndex& index) {
     std::array<uint8_t, kIndexHeaderSize> header;
-    if (ReadAt(index, 0, header) != kOk) return kFtsInconsistent;
+    if (const Status status = ReadAt(index, 0, header)) return status;
     if (const Status status = ParseHeader(ByteReader(header), index.header)) return status;
     index.positions.Fill(index.header);
 
     const auto size = static_cast<size_t>(FtsFileSize(index.file.get()));
     if (size > kIndexFirstNodeOffset)
         index.nodeCount = (size - kIndexFirstNodeOffset) / kIndexNodeSize;
-    return FtsNextNode(index, index.header.root, *index.root) == kOk ? kOk : kFtsInconsistent;
+    return FtsNextNode(index, index.header.root, *index.root);
 }
 
 }  // namespace
