@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "viewer/tidewell/viewer_layout.h"
 #include "viewer/tidewell/viewer_navigation.h"
 #include "viewer/tidewell/viewer_scrolling.h"
+#include "viewer/tidewell/viewer_settings.h"
 #include "viewer/winlayer/gdi_scope.h"
 
 namespace {
@@ -187,7 +189,7 @@ TEST_F(FarHits, AnAddressOutsideTheRegionLeavesTheViewAsItWas) {
 // Lines 0 to 34, but line 0 holds a hotspot, line 2 an embedded window, line 20 is wider than the
 // window, and line 30 is a picture that claims more text positions than it has; after them a record
 // that cannot be laid out.
-TitleBuilder LinesBeforeDamage() {
+TitleBuilder LinesBeforeDamage(bool withHostObjects = false) {
     TitleBuilder title;
     Topic& topic = title.AddTopic("T");
     topic.Add(Paragraph("Line ").BeginHotspot(HotspotCommand::kJump, 7).Text("<0>").EndHotspot());
@@ -196,6 +198,8 @@ TitleBuilder LinesBeforeDamage() {
         picture.positions.resize(10);
         Paragraph text("Line <" + std::to_string(line) + ">");
         if (line == 2) text.Inline(EmbeddedWindow(ProbeWindow::kClassName));
+        if (withHostObjects && (line == 1 || line == 25))
+            text.Inline(EmbeddedWindow(kEmbedHostClass, line == 1 ? "near" : "far"));
         if (line == 20) text.Text(std::string(80, 'W')).NoWrap();
         topic.Add(line == 30 ? picture : text);
     }
@@ -253,25 +257,28 @@ std::string Described(ViewerWindow& view) {
     return out.str();
 }
 
+// A call that moves the view, or tries to.
+using Scroll = std::function<bool(ViewerWindow&, Status&)>;
+
+Scroll ToAddress(size_t record, int position) {
+    return [record, position](ViewerWindow& view, Status& error) {
+        const TextAddress address = view.Title().Place(0).body.at(record).text + position;
+        return ViewerScrollToAddress(view.Get(), address, error);
+    };
+}
+
+Scroll ToHit(int n) {
+    return
+        [n](ViewerWindow& view, Status& error) { return ViewerScrollToHit(view.Get(), n, error); };
+}
+
 TEST(SearchHits, AScrollThatFailsPutsBackAllThatAHostCanAskOrSee) {
-    using Scroll = std::function<bool(ViewerWindow&, Status&)>;
-    const auto toAddress = [](size_t record, int position) -> Scroll {
-        return [record, position](ViewerWindow& view, Status& error) {
-            const TextAddress address = view.Title().Place(0).body.at(record).text + position;
-            return ViewerScrollToAddress(view.Get(), address, error);
-        };
-    };
-    const auto toHit = [](int n) -> Scroll {
-        return [n](ViewerWindow& view, Status& error) {
-            return ViewerScrollToHit(view.Get(), n, error);
-        };
-    };
     const std::tuple<const char*, Scroll, Status> cases[] = {
-        {"an address that is nowhere", toAddress(30, 5), kErrNotFound},
-        {"an address that cannot be reached", toAddress(35, 1), kErrNotFound},
-        {"a hit that is nowhere", toHit(2), kErrHitNotFound},
-        {"an address next to the damage", toAddress(33, 1), kErrLayoutFailed},
-        {"a hit next to the damage", toHit(3), kErrLayoutFailed},
+        {"an address that is nowhere", ToAddress(30, 5), kErrNotFound},
+        {"an address that cannot be reached", ToAddress(35, 1), kErrNotFound},
+        {"a hit that is nowhere", ToHit(2), kErrHitNotFound},
+        {"an address next to the damage", ToAddress(33, 1), kErrLayoutFailed},
+        {"a hit next to the damage", ToHit(3), kErrLayoutFailed},
     };
     // One Tab focuses the hotspot of line 0, two the first hotspot inside the window.
     for (const int tabs : {1, 2}) {
@@ -314,11 +321,102 @@ TEST(SearchHits, AScrollThatFailsPutsBackAllThatAHostCanAskOrSee) {
     ASSERT_EQ(view.Show(), kOk);
     Status error = kOk;
     for (int tab = 0; tab < 2; ++tab) ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
-    ASSERT_TRUE(toAddress(10, 1)(view, error)) << error;
+    ASSERT_TRUE(ToAddress(10, 1)(view, error)) << error;
     EXPECT_EQ(ProbeWindow::At(0).focus, -1);
     EXPECT_FALSE(ProbeWindow::At(0).IsShown());
     HotspotInfo focused;
     EXPECT_FALSE(ViewerGetFocusedHotspot(view.Get(), focused, error));
+}
+
+// What the host has been told of its objects: where each one is shown, by its text.
+std::map<std::string, RECT> hostShows;
+
+void NoteHostObject(uint32_t, int code, int left, int top, int right, int bottom,
+                    const char* text) {
+    if (code == EWIN_CB_SHOW) {
+        hostShows[text] = {left, top, right, bottom};
+    } else {
+        hostShows.erase(text);
+    }
+}
+
+std::string HostSees() {
+    std::ostringstream out;
+    for (const auto& [text, rect] : hostShows)
+        out << text << " at " << rect.left << "," << rect.top << "; ";
+    return out.str();
+}
+
+// Host objects stand where the host was told last: a scroll, a zoom or a jump that fails tells it
+// nothing that lasts, neither before the next paint nor after it. The object of line 1 is on the
+// screen, that of line 25 off it; the focus is on a hotspot, or inside an embedded window.
+TEST(SearchHits, AScrollZoomOrJumpThatFailsLeavesHostObjectsAsTheyWere) {
+    const Scroll zoom = [](ViewerWindow& view, Status& error) {
+        return ViewerSetZoom(view.Get(), 500, error);
+    };
+    const Scroll jump = [](ViewerWindow& view, Status& error) {
+        const RecordAddress topic = view.Title().Place(0).header.record;
+        return ViewerJumpToAddress(view.Get(), topic, Region::kNonScrolling, 0, error);
+    };
+    const Scroll lineUp = [](ViewerWindow& view, Status& error) {
+        POINT moved{};
+        return ViewerScrollVertical(view.Get(), moved, nullptr, nullptr, SB_LINEUP, 0, error) < 0;
+    };
+    // At 500% each word of this paragraph takes a line, more than a record may have frames.
+    TitleBuilder zoomed;
+    Paragraph crowded("See ");
+    crowded.BeginHotspot(HotspotCommand::kJump, 7).Text("this").EndHotspot();
+    crowded.Inline(EmbeddedWindow(ProbeWindow::kClassName))
+        .Inline(EmbeddedWindow(kEmbedHostClass, "near"));
+    for (int word = 0; word < 1000; ++word) crowded.Text(" abcdefgh");
+    zoomed.AddTopic("T").Add(crowded).Add(
+        Paragraph("after").Inline(EmbeddedWindow(kEmbedHostClass, "far")));
+
+    const std::tuple<const char*, Scroll, Status, bool> cases[] = {
+        {"an address that is nowhere", ToAddress(30, 5), kErrNotFound, false},
+        {"an address that cannot be reached", ToAddress(35, 1), kErrNotFound, false},
+        {"an address next to the damage", ToAddress(33, 1), kErrLayoutFailed, false},
+        {"a hit that is nowhere", ToHit(2), kErrHitNotFound, false},
+        {"a hit next to the damage", ToHit(3), kErrLayoutFailed, false},
+        {"a jump to no topic", jump, kErrNoLayout, false},
+        {"a line up at the top", lineUp, kErrNothingMoved, false},
+        {"a zoom that cannot be laid out", zoom, kErrOutOfMemory, true},
+    };
+    for (const int tabs : {1, 2}) {
+        for (const auto& [what, failing, code, zooms] : cases) {
+            SCOPED_TRACE(testing::Message() << what << ", " << tabs << " tabs");
+            ProbeWindow::Reset();
+            hostShows.clear();
+            ViewerWindow view(zooms ? zoomed : LinesBeforeDamage(true));
+            Status error = kOk;
+            ASSERT_TRUE(ViewerSetEmbedCallback(view.Get(), NoteHostObject, 0, error));
+            ASSERT_EQ(view.Show(), kOk);
+            if (!zooms) Attach(view, {{1, 1, 4}, {2, 9, 1}, {30, 5, 1}, {33, 1, 4}});
+            for (int tab = 0; tab < tabs; ++tab)
+                ASSERT_TRUE(ViewerMoveHotspotFocus(view.Get(), true, error));
+            const Pixels before = view.Repaint();
+            const std::string seen = HostSees();
+            ASSERT_EQ(seen.substr(0, 8), "near at ");
+
+            EXPECT_FALSE(failing(view, error));
+            EXPECT_EQ(error, code);
+            EXPECT_EQ(HostSees(), seen) << "right after the call";
+            UpdateWindow(view.Handle());
+            EXPECT_EQ(HostSees(), seen) << "once the viewer is painted";
+            EXPECT_EQ(view.Repaint(), before);
+            EXPECT_EQ(HostSees(), seen) << "after a repaint";
+        }
+    }
+
+    // A scroll that succeeds tells the host that the object has left the screen.
+    hostShows.clear();
+    ViewerWindow view(LinesBeforeDamage(true));
+    Status error = kOk;
+    ViewerSetEmbedCallback(view.Get(), NoteHostObject, 0, error);
+    view.Show();
+    ASSERT_EQ(HostSees().substr(0, 8), "near at ");
+    ASSERT_TRUE(ToAddress(10, 1)(view, error)) << error;
+    EXPECT_EQ(HostSees(), "");
 }
 
 }  // namespace

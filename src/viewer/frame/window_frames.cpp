@@ -31,6 +31,7 @@ EmbedWindowRec CreateObject(Viewer& viewer, ByteReader data) {
 EmbedWindowRec FindOrCreate(Viewer& viewer, TextAddress address, ByteSpan data) {
     if (const EmbedWindowRec* cached = EwcFind(viewer, address)) return *cached;
     EmbedWindowRec created = CreateObject(viewer, data);
+    created.textAddress = address;
     EwcAdd(viewer, address, created);
     return created;
 }

@@ -21,6 +21,10 @@ int32_t ShownEnd(const FrameRecord& frame) {
     return isText ? frame.startPosition + frame.text.count : frame.lastPosition + 1;
 }
 
+bool ShowsNothing(const FrameRecord& frame) {
+    return frame.kind == FrameKind::kText && frame.text.count == 0;
+}
+
 // One step of the caret from where it is now.
 class CaretMove {
 public:
@@ -52,9 +56,15 @@ public:
     Status Right() {
         const int32_t position = viewer_.selection->caret;
         if (position < ShownEnd(place_.Frame())) return ToPosition(place_, position + 1, false);
-        const FramePlace next = FindFrame(viewer_, place_, true, CanHoldCaret);
-        if (!next) return kErrCaretCannotMove;
-        const bool beginsLine = RectOf(next).left < RectOf(place_).right;
+        // A frame of blanks that a line's end cut to nothing shows the caret where it is now: the
+        // step passes it too.
+        FramePlace next = place_;
+        bool beginsLine = false;
+        do {
+            next = FindFrame(viewer_, next, true, CanHoldCaret);
+            if (!next) return kErrCaretCannotMove;
+            beginsLine = RectOf(next).left < RectOf(place_).right;
+        } while (!beginsLine && ShowsNothing(next.Frame()));
         return ToPosition(next, next.Frame().startPosition + !beginsLine, beginsLine);
     }
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "viewer/frame/frame_paint.h"
 #include "viewer/frame/layout_engine.h"
@@ -20,29 +25,106 @@ bool IsPrinted(const TopicRange& range, const LayoutFcRecord& fc, const FrameRec
     return range.Contains({fc.Address(), 0}) && RangeContinuesAfter(range, fc);
 }
 
-// The rows of the frame's box that its letters ink, from its top: none for blanks, and all of the
-// box for a font whose letters cannot be measured.
-std::pair<int, int> TextInkRows(Viewer& viewer, const LayoutFcRecord& fc,
-                                const FrameRecord& frame) {
-    const std::pair<int, int> box{0, frame.height};
-    TEXTMETRICA metrics{};
-    const HDC dc = viewer.device.dc;
-    FontSelect(viewer, frame.text.fontId);  // false also when the font is already selected
-    if (!GetTextMetricsA(dc, &metrics)) return box;
-    constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-    std::pair<int, int> ink{INT_MAX, INT_MIN};
-    for (const char c : fc.TextOf(frame)) {
-        if (c == ' ') continue;
-        GLYPHMETRICS glyph{};
-        if (GetGlyphOutlineA(dc, static_cast<unsigned char>(c), GGO_METRICS, &glyph, 0, nullptr,
-                             &kIdentity) == GDI_ERROR)
-            return box;
-        const int top = metrics.tmAscent - glyph.gmptGlyphOrigin.y;
-        ink = {std::min(ink.first, top),
-               std::max(ink.second, top + static_cast<int>(glyph.gmBlackBoxY))};
-    }
-    return ink.first < ink.second ? ink : std::pair{0, 0};
+// Whether a page bottom at `before` cuts a frame that fits a page, and so must move up to its top.
+bool CutsFrame(int top, int height, int pageHeight, int before) {
+    return top < before && top + height > before && height <= pageHeight;
 }
+
+// The rows of a drawn text run's box that carry ink, found by drawing the run on a blank bitmap
+// with the very call that prints it: letters, underline, strike-out, overhang and all.
+class InkMeter {
+public:
+    explicit InkMeter(Viewer& viewer) : viewer_(viewer) {}
+
+    // [first, end) from the top of the run's box; {0, 0} without ink, and the whole box when the
+    // run cannot be drawn off the page.
+    std::pair<int, int> Rows(std::string_view text, const FrameRecord& run) {
+        const std::pair<int, int> box{0, run.height};
+        // A run may start left of its box by half its font's overhang, and slanted letters may
+        // reach past its right edge: a margin of its height on either side holds them.
+        const int margin = run.height;
+        const SIZE size{std::max(run.width, 0) + 2 * margin, run.height};
+        if (!Reserve(size)) return box;
+        std::fill_n(pixels_, size_t{static_cast<size_t>(size_.cx)} * size.cy, kBlank);
+
+        const HDC device = std::exchange(viewer_.device.dc, dc_.get());
+        FontForget(viewer_);
+        {
+            const SavedDcState saved(dc_.get());
+            DrawTextFrame(viewer_, text, run, margin - run.x, -run.y, nullptr, false);
+        }
+        SelectObject(dc_.get(), GetStockObject(SYSTEM_FONT));  // the font cache may delete it
+        FontForget(viewer_);
+        viewer_.device.dc = device;
+        GdiFlush();
+
+        std::pair<int, int> ink{INT_MAX, INT_MIN};
+        for (int row = 0; row < size.cy; ++row) {
+            const uint32_t* first = pixels_ + size_t{static_cast<size_t>(size_.cx)} * row;
+            if (std::any_of(first, first + size.cx, [](uint32_t pixel) { return pixel != kBlank; }))
+                ink = {std::min(ink.first, row), row + 1};
+        }
+        return ink.first < ink.second ? ink : std::pair{0, 0};
+    }
+
+private:
+    static constexpr uint32_t kBlank = 0xFFFFFF;  // the paper's white, which print mode draws on
+
+    bool Reserve(SIZE size) {
+        if (!dc_) dc_.reset(CreateCompatibleDC(viewer_.device.dc));
+        if (!dc_) return false;
+        if (bitmap_ && size.cx <= size_.cx && size.cy <= size_.cy) return true;
+        const SIZE grown{std::max(size.cx, size_.cx), std::max(size.cy, size_.cy)};
+        const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), grown.cx, -grown.cy, 1, 32}};
+        void* bits = nullptr;
+        GdiPtr<HBITMAP> bitmap(
+            CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (!bitmap) return false;
+        SelectObject(dc_.get(), bitmap.get());
+        bitmap_ = std::move(bitmap);
+        pixels_ = static_cast<uint32_t*>(bits);
+        size_ = grown;
+        return true;
+    }
+
+    Viewer& viewer_;
+    GdiPtr<HBITMAP> bitmap_;  // declared before the context that holds it, so that it outlives it
+    GdiPtr<HDC> dc_;
+    uint32_t* pixels_ = nullptr;
+    SIZE size_{};
+};
+
+// What a print knows of one laid-out FC, learnt when the FC is first met: its printed frames, the
+// rows that they ink, and which of them have come within a page and are not printed to their end.
+// All rows are from the FC's top, which stays fixed as the layout moves up page by page.
+struct FcPlan {
+    struct Entry {
+        int index;  // into the FC's frames
+        int top;
+        int bottom;
+        int inkFirst;
+        int inkEnd;
+        bool sliced;  // taller than a page
+    };
+
+    size_t frameCount = 0;
+    std::vector<Entry> byTop;
+    std::vector<int> inkEnds;          // ascending
+    std::vector<int> firstInkFromEnd;  // of the entries whose ink ends at inkEnds[i] or below it
+    int lowestBottom = INT_MIN;
+    int lowestInkEnd = INT_MIN;
+    int lowestSlicedInkEnd = INT_MIN;
+    size_t next = 0;            // the entries of byTop from here on have not come within a page
+    std::vector<size_t> shown;  // entries that have, and may still be drawn
+
+    bool Empty() const { return byTop.empty(); }
+
+    // The highest ink row among the entries whose ink ends below `row`; INT_MAX for none.
+    int FirstInkEndingBelow(int row) const {
+        const auto from = std::ranges::upper_bound(inkEnds, row);
+        return from == inkEnds.end() ? INT_MAX : firstInkFromEnd[from - inkEnds.begin()];
+    }
+};
 
 // Each page shows the layout's rows from 0 down to a break; the layout then moves up.
 class Printer {
@@ -53,7 +135,8 @@ public:
           job_(job),
           position_(*job.position),
           pageHeight_(job.page.bottom - job.page.top),
-          offset_(job.horizontalOffset ? *job.horizontalOffset : 0) {}
+          offset_(job.horizontalOffset ? *job.horizontalOffset : 0),
+          meter_(viewer) {}
 
     Status Print() {
         if (pageHeight_ <= 0) return kErrNoWindow;
@@ -81,11 +164,66 @@ public:
     }
 
 private:
+    // The plan of every laid-out FC, with the FC. Plans of FCs that the layout has left behind go.
     template <typename Visit>
-    void ForEachFrame(Visit visit) const {
-        for (const LayoutFcRecord& fc : viewer_.fcs)
-            for (const FrameRecord& frame : fc.frames)
-                if (IsPrinted(range_, fc, frame)) visit(fc, frame);
+    void ForEachPlan(Visit visit) {
+        const RecordAddress first = viewer_.fcs.front().Address();
+        plans_.erase(plans_.begin(), plans_.lower_bound(first));
+        for (const LayoutFcRecord& fc : viewer_.fcs) visit(fc, PlanOf(fc));
+    }
+
+    FcPlan& PlanOf(const LayoutFcRecord& fc) {
+        FcPlan& plan = plans_[fc.Address()];
+        if (plan.frameCount != fc.frames.size() || plan.frameCount == 0) plan = MakePlan(fc);
+        return plan;
+    }
+
+    FcPlan MakePlan(const LayoutFcRecord& fc) {
+        FcPlan plan;
+        plan.frameCount = fc.frames.size();
+        for (int index = 0; index < std::ssize(fc.frames); ++index) {
+            const FrameRecord& frame = fc.frames[index];
+            if (!IsPrinted(range_, fc, frame)) continue;
+            const bool sliced = frame.height > pageHeight_;
+            auto [first, end] = std::pair{0, frame.height};
+            if (sliced && frame.kind == FrameKind::kText) {
+                const FrameRecord run = CutToRange(fc, frame);
+                std::tie(first, end) =
+                    run.text.count == 0 ? std::pair{0, 0} : meter_.Rows(fc.Text(), run);
+            }
+            plan.byTop.push_back(
+                {index, frame.y, frame.Bottom(), frame.y + first, frame.y + end, sliced});
+        }
+        std::ranges::stable_sort(plan.byTop, {}, &FcPlan::Entry::top);
+
+        std::vector<const FcPlan::Entry*> byInkEnd;
+        for (const FcPlan::Entry& entry : plan.byTop) {
+            byInkEnd.push_back(&entry);
+            plan.lowestBottom = std::max(plan.lowestBottom, entry.bottom);
+            plan.lowestInkEnd = std::max(plan.lowestInkEnd, entry.inkEnd);
+            if (entry.sliced)
+                plan.lowestSlicedInkEnd = std::max(plan.lowestSlicedInkEnd, entry.inkEnd);
+        }
+        std::ranges::sort(byInkEnd, {}, &FcPlan::Entry::inkEnd);
+        plan.firstInkFromEnd.resize(byInkEnd.size());
+        int first = INT_MAX;
+        for (size_t i = byInkEnd.size(); i-- > 0;) {
+            first = std::min(first, byInkEnd[i]->inkFirst);
+            plan.firstInkFromEnd[i] = first;
+        }
+        for (const FcPlan::Entry* entry : byInkEnd) plan.inkEnds.push_back(entry->inkEnd);
+        return plan;
+    }
+
+    // The entries that may be drawn on the page, or cut by its bottom: all whose tops lie above
+    // `limit` and that are not printed to their end.
+    std::vector<size_t>& Shown(const LayoutFcRecord& fc, FcPlan& plan, int limit) {
+        for (; plan.next < plan.byTop.size() && fc.y + plan.byTop[plan.next].top <= limit;
+             ++plan.next)
+            plan.shown.push_back(plan.next);
+        std::erase_if(plan.shown,
+                      [&](size_t entry) { return fc.y + plan.byTop[entry].bottom <= printedTo_; });
+        return plan.shown;
     }
 
     // A record that cannot be laid out ends what can be printed, which is printed all the same;
@@ -108,39 +246,26 @@ private:
         return false;
     }
 
-    // The rows of a frame that carry ink, in layout rows. Only text leaves rows out: those of its
-    // box above and below its letters, which a page lower than the line may hold alone.
-    std::pair<int, int> InkRows(const LayoutFcRecord& fc, const FrameRecord& frame) const {
-        const int top = fc.y + frame.y;
-        if (frame.kind != FrameKind::kText || frame.height <= pageHeight_)
-            return {top, top + frame.height};
-        const auto [first, end] = TextInkRows(viewer_, fc, frame);
-        return {top + first, top + end};
-    }
-
-    // Whether ink is still to be drawn below the rows printed on earlier pages.
-    bool AnythingLeft() const {
+    // Whether ink is still to be drawn below the rows printed on earlier pages. Only text lines
+    // taller than a page leave rows out: those of their boxes that they draw nothing on.
+    bool AnythingLeft() {
         bool left = false;
-        ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
-            left = left || InkRows(fc, frame).second > printedTo_;
+        ForEachPlan([&](const LayoutFcRecord& fc, const FcPlan& plan) {
+            left = left || (!plan.Empty() && fc.y + plan.lowestInkEnd > printedTo_);
         });
         return left;
     }
 
     // How many rows from the top hold only rows without ink of lines that are taller than a page,
     // and nothing else that is yet to be printed.
-    int BlankRowsAhead() const {
+    int BlankRowsAhead() {
         int blank = pageHeight_;
         bool slicing = false;
-        ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
-            const auto [first, end] = InkRows(fc, frame);
-            const bool sliced = frame.height > pageHeight_;
-            if (end > std::max(printedTo_, 0)) {
-                blank = std::min(blank, first);
-                slicing = slicing || sliced;
-            }
-            if (!sliced && fc.y + frame.Bottom() > printedTo_)
-                blank = std::min(blank, fc.y + frame.y);
+        ForEachPlan([&](const LayoutFcRecord& fc, const FcPlan& plan) {
+            if (plan.Empty()) return;
+            slicing = slicing || int64_t{fc.y} + plan.lowestSlicedInkEnd > printedTo_;
+            const int first = plan.FirstInkEndingBelow(printedTo_ - fc.y);
+            if (first != INT_MAX) blank = std::min(blank, fc.y + first);
         });
         return slicing ? blank : 0;
     }
@@ -151,7 +276,7 @@ private:
         for (int blank = 0; error == kOk && AnythingLeft() && (blank = BlankRowsAhead()) > 0;) {
             const int moved = LayoutFill(viewer_, -blank, error);
             error = Noted(error);
-            printedTo_ = 0;
+            printedTo_ = std::max(printedTo_ + moved, 0);
             if (moved == 0) break;
         }
         return error;
@@ -191,8 +316,8 @@ private:
 
     bool RestFitsPage() {
         bool fits = !RangeGoesOn();
-        ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
-            fits = fits && fc.y + frame.Bottom() <= viewer_.DisplayHeight();
+        ForEachPlan([&](const LayoutFcRecord& fc, const FcPlan& plan) {
+            fits = fits && (plan.Empty() || fc.y + plan.lowestBottom <= viewer_.DisplayHeight());
         });
         return fits;
     }
@@ -202,8 +327,9 @@ private:
         DrawRows(viewer_.DisplayHeight());
         int used = 1;
         const LayoutFcRecord* lastFc = &viewer_.fcs.front();
-        ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
-            used = std::max(used, fc.y + frame.Bottom());
+        ForEachPlan([&](const LayoutFcRecord& fc, const FcPlan& plan) {
+            if (plan.Empty()) return;
+            used = std::max(used, fc.y + plan.lowestBottom);
             lastFc = &fc;
         });
         int lowest = 0;
@@ -217,24 +343,28 @@ private:
     int PrintFullPage() {
         const int limit = viewer_.DisplayHeight();
         int bottom = limit;
-        while (bottom > 0 && RaiseBreak(bottom)) continue;
+        while (bottom > 0 && RaiseBreak(bottom, limit)) continue;
         int advance = bottom = std::max(bottom, 0);
         if (bottom == 0 && limit >= pageHeight_) {
             // Columns whose lines never end together: what is cut goes to the next page by itself.
             advance = bottom = limit;
-            RaiseBreak(advance);
+            RaiseBreak(advance, limit);
         }
         DrawRows(bottom);
         printedTo_ = bottom - advance;
         return advance;
     }
 
-    bool RaiseBreak(int& bottom) const {
+    bool RaiseBreak(int& bottom, int limit) {
         const int before = bottom;
-        for (const LayoutFcRecord& fc : viewer_.fcs) {
-            int inFc = before;
-            if (PrintFindBreak(fc, range_, pageHeight_, inFc)) bottom = std::min(bottom, inFc);
-        }
+        ForEachPlan([&](const LayoutFcRecord& fc, FcPlan& plan) {
+            for (const size_t index : Shown(fc, plan, limit)) {
+                const FcPlan::Entry& entry = plan.byTop[index];
+                const int top = fc.y + entry.top;
+                if (CutsFrame(top, entry.bottom - entry.top, pageHeight_, before))
+                    bottom = std::min(bottom, top);
+            }
+        });
         return bottom != before;
     }
 
@@ -242,10 +372,17 @@ private:
         {
             const SavedDcState saved(job_.dc);
             IntersectClipRect(job_.dc, SHRT_MIN, position_.top, SHRT_MAX, position_.top + bottom);
-            ForEachFrame([&](const LayoutFcRecord& fc, const FrameRecord& frame) {
-                const int frameBottom = fc.y + frame.Bottom();
-                const bool sliced = frame.height > pageHeight_ && fc.y + frame.y < bottom;
-                if (frameBottom > printedTo_ && (frameBottom <= bottom || sliced)) Draw(fc, frame);
+            ForEachPlan([&](const LayoutFcRecord& fc, FcPlan& plan) {
+                std::vector<int> drawn;
+                for (const size_t index : Shown(fc, plan, bottom)) {
+                    const FcPlan::Entry& entry = plan.byTop[index];
+                    const int frameBottom = fc.y + entry.bottom;
+                    const bool sliced = entry.sliced && fc.y + entry.top < bottom;
+                    if (frameBottom > printedTo_ && (frameBottom <= bottom || sliced))
+                        drawn.push_back(entry.index);
+                }
+                std::ranges::sort(drawn);  // in the order of the layout, as on the screen
+                for (const int index : drawn) Draw(fc, fc.frames[index]);
             });
         }
         FontForget(viewer_);
@@ -291,6 +428,8 @@ private:
     int printedTo_ = 0;     // frames that end above this row were on the previous page
     bool blocked_ = false;  // the layout stops before a record that cannot be laid out
     Status unfinished_ = kOk;
+    InkMeter meter_;
+    std::map<RecordAddress, FcPlan> plans_;
 };
 
 }  // namespace
@@ -300,8 +439,7 @@ bool PrintFindBreak(const LayoutFcRecord& fc, const TopicRange& range, int pageH
     const int before = pageBottom;
     for (const FrameRecord& frame : fc.frames) {
         const int top = fc.y + frame.y;
-        const bool cut = top < before && top + frame.height > before;
-        if (cut && frame.height <= pageHeight && IsPrinted(range, fc, frame))
+        if (CutsFrame(top, frame.height, pageHeight, before) && IsPrinted(range, fc, frame))
             pageBottom = std::min(pageBottom, top);
     }
     return pageBottom != before;

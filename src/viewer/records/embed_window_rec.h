@@ -19,7 +19,8 @@ enum class EmbedKind : uint8_t { kError, kWindow, kHostObject };
 struct EmbedWindowRec {
     EmbedKind kind = EmbedKind::kError;
     HWND window = nullptr;
-    std::string text{};  // a host object's window text, or the error text
+    std::string text{};       // a host object's window text, or the error text
+    int32_t textAddress = 0;  // where the object stands in its topic: what tells host objects apart
 };
 
 // An entry of the cache that keeps a topic's windows alive while they are scrolled out of view.

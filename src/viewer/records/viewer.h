@@ -135,8 +135,9 @@ struct Viewer {
     uint32_t embedCallbackData = 0;
     AliasList classAliases = nullptr;
     AliasList libraryAliases = nullptr;
-    // While work that may yet be undone runs, the windows that it hides; see EmbedHoldHidden.
-    std::optional<std::vector<HWND>> heldWindows;
+    // While work that may yet be undone runs, the windows and host objects that it hides; see
+    // EmbedHoldHidden.
+    std::optional<std::vector<EmbedWindowRec>> heldHides;
 
     int DisplayWidth() const { return display.right - display.left; }
     int DisplayHeight() const { return display.bottom - display.top; }

@@ -44,10 +44,26 @@ void LetGo(HWND window) {
     SetVisible(window, false);
 }
 
+// Whether an object placed at `rect` shows: it overlaps the display vertically.
+bool InView(const Viewer& viewer, const RECT& rect) {
+    return rect.top <= viewer.display.bottom && rect.bottom > viewer.display.top;
+}
+
 bool IsLaidOut(const Viewer& viewer, HWND window) {
     return std::ranges::any_of(viewer.fcs, [&](const LayoutFcRecord& fc) {
         return std::ranges::any_of(fc.frames, [&](const FrameRecord& frame) {
             return frame.kind == FrameKind::kWindow && frame.embed.window == window;
+        });
+    });
+}
+
+// Whether the host object is laid out where the display shows it.
+bool IsLaidOutInView(const Viewer& viewer, const EmbedWindowRec& object) {
+    return std::ranges::any_of(viewer.fcs, [&](const LayoutFcRecord& fc) {
+        return std::ranges::any_of(fc.frames, [&](const FrameRecord& frame) {
+            return frame.kind == FrameKind::kWindow && frame.embed.kind == object.kind &&
+                   frame.embed.textAddress == object.textAddress &&
+                   InView(viewer, viewer.ClientRect(fc, frame));
         });
     });
 }
@@ -84,7 +100,7 @@ SIZE EmbedGetSize(Viewer& viewer, const EmbedWindowRec& record) {
 void EmbedPlace(Viewer& viewer, const EmbedWindowRec& record, int x, int y) {
     const SIZE size = EmbedGetSize(viewer, record);
     EmbedPlacement placement{{x, y, x + size.cx, y + size.cy}, viewer.device.dc};
-    const bool inView = y <= viewer.display.bottom && placement.rect.bottom > viewer.display.top;
+    const bool inView = InView(viewer, placement.rect);
     const bool printing = viewer.flags.printing;
 
     const SavedDcState saved(placement.dc);
@@ -103,25 +119,46 @@ void EmbedPlace(Viewer& viewer, const EmbedWindowRec& record, int x, int y) {
 }
 
 void EmbedHide(Viewer& viewer, const EmbedWindowRec& record) {
-    if (record.kind == EmbedKind::kHostObject) CallHost(viewer, EWIN_CB_HIDE, {}, record.text);
+    if (record.kind == EmbedKind::kHostObject) {
+        if (viewer.heldHides) {
+            viewer.heldHides->push_back(record);
+        } else {
+            CallHost(viewer, EWIN_CB_HIDE, {}, record.text);
+        }
+        return;
+    }
     if (!IsWindow(record.window) || !viewer.device.dc) return;
     EmbedSend(record.window, EWIN_CLEARHITS);
-    if (viewer.heldWindows) {
-        viewer.heldWindows->push_back(record.window);
+    if (viewer.heldHides) {
+        viewer.heldHides->push_back(record);
     } else {
         LetGo(record.window);
     }
 }
 
 bool EmbedHoldHidden(Viewer& viewer) {
-    if (viewer.heldWindows) return false;
-    viewer.heldWindows.emplace();
+    if (viewer.heldHides) return false;
+    viewer.heldHides.emplace();
     return true;
 }
 
 void EmbedReleaseHidden(Viewer& viewer, HWND focusedBefore) {
-    std::vector<HWND> held = std::move(viewer.heldWindows).value_or(std::vector<HWND>{});
-    viewer.heldWindows.reset();
+    std::vector<EmbedWindowRec> records =
+        std::move(viewer.heldHides).value_or(std::vector<EmbedWindowRec>{});
+    viewer.heldHides.reset();
+
+    // A host object laid out again in view is shown as it was, and the next paint tells the host
+    // where; any other is hidden, as it would have been without the hold.
+    std::vector<int32_t> hostObjects;
+    std::vector<HWND> held;
+    for (const EmbedWindowRec& record : records) {
+        if (record.kind != EmbedKind::kHostObject) {
+            held.push_back(record.window);
+        } else if (std::ranges::find(hostObjects, record.textAddress) == hostObjects.end()) {
+            hostObjects.push_back(record.textAddress);
+            if (!IsLaidOutInView(viewer, record)) CallHost(viewer, EWIN_CB_HIDE, {}, record.text);
+        }
+    }
     std::ranges::sort(held);
     held.erase(std::ranges::unique(held).begin(), held.end());
     for (const HWND window : held) {

@@ -32,11 +32,12 @@ void EmbedPlace(Viewer& viewer, const EmbedWindowRec& record, int x, int y);
 
 void EmbedHide(Viewer& viewer, const EmbedWindowRec& record);
 
-// Work that may be undone lays out again the FCs that it discarded, and their windows with them. So
+// Work that may be undone lays out again the FCs that it discarded, and their objects with them. So
 // that such a window keeps its focus and stays shown, hiding tells a window only to drop its search
-// hits from EmbedHoldHidden on. EmbedReleaseHidden then tells the windows that are no longer laid
-// out all that hiding would have, and `focusedBefore`, which held the focus when the work began,
-// to drop the focus unless it holds the viewer's focus again. False when a hold already runs.
+// hits from EmbedHoldHidden on, and tells a host nothing. EmbedReleaseHidden then tells the windows
+// that are no longer laid out all that hiding would have, and `focusedBefore`, which held the focus
+// when the work began, to drop the focus unless it holds the viewer's focus again; the host hears
+// of the objects that are no longer laid out in view. False when a hold already runs.
 bool EmbedHoldHidden(Viewer& viewer);
 void EmbedReleaseHidden(Viewer& viewer, HWND focusedBefore);
 void EmbedDestroy(EmbedWindowRec& record);

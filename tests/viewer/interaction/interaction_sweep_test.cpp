@@ -88,10 +88,12 @@ BOOL TakeSheet(uintptr_t paper, HDC, const RECT&, const RECT&, BOOL start) {
     return --sheets.sheetsLeft >= 0;
 }
 
-// Once the clone has laid the topic out, a page is started, whatever comes after it.
+// Once the clone has laid the topic out, a page is started, whatever comes after it. Half of the
+// pages are lower than a line, which slices every line.
 void Print(Viewer& viewer, bool selectionOnly, std::mt19937& random) {
     const winkit::ClientDc dc(viewer.window);
-    const RECT page{0, 0, 20 + Below(random, 500), 20 + Below(random, 400)};
+    const int height = Below(random, 2) != 0 ? 1 + Below(random, 20) : 20 + Below(random, 400);
+    const RECT page{0, 0, 20 + Below(random, 500), height};
     RECT position = page;
     Paper paper;
     const PrintJob job{dc.Handle(), page,      &position,

@@ -248,6 +248,21 @@ TEST(Print, EveryPageHasInkAndDamageIsReportedAtEveryPageHeight) {
     }
 }
 
+// What is wrong with the pages of every height from 1 to `pages.cy`, printed from a topic that has
+// no damage, against one tall page.
+std::string FaultsOnLowPages(ViewerWindow& view, const Page& whole, SIZE pages) {
+    std::ostringstream faults;
+    for (int height = 1; height <= pages.cy; ++height) {
+        Paper paper({pages.cx, height});
+        const Status code = paper.Print(view);
+        // Faults() expects the code of a record that cannot be laid out.
+        const Status expected = code == kOk ? kErrLayoutFailed : code;
+        const std::string found = Faults(paper.Finish(), expected, whole);
+        if (!found.empty()) faults << "\n  pages of " << height << ":" << found;
+    }
+    return faults.str();
+}
+
 // Pages lower than a line of text slice it. The rows of its box above and below the letters have
 // no ink, and a sheet that would hold only those is not started; what has ink is all printed.
 TEST(Print, PagesLowerThanALineGetInkEach) {
@@ -264,16 +279,74 @@ TEST(Print, PagesLowerThanALineGetInkEach) {
         ASSERT_EQ(endless.Print(view), kOk);
         const Page whole = endless.Finish().at(0);
         ASSERT_EQ(std::ssize(whole), 8);
-        std::ostringstream faults;
-        for (int height = 1; height <= 2 * 24; ++height) {  // lower pages slice no line
-            Paper paper({40, height});
-            const Status code = paper.Print(view);
-            // Faults() expects the code of a record that cannot be laid out.
-            const Status expected = code == kOk ? kErrLayoutFailed : code;
-            const std::string found = Faults(paper.Finish(), expected, whole);
-            if (!found.empty()) faults << "\n  pages of " << height << ":" << found;
+        EXPECT_EQ(FaultsOnLowPages(view, whole, {40, 2 * 24}), "");  // lower pages slice no line
+    }
+}
+
+enum class Beside { kNothing, kPicture, kTable };
+
+// Three lines in `font`, each in a red of its own; with a picture on each line, in the line's red,
+// or in the first column of a table whose second column holds three lines of another height.
+TitleBuilder DecoratedLines(Font font, Beside beside) {
+    TitleBuilder title;
+    const auto lines = [&](int first, const Font& shape) {
+        Paragraph paragraph;
+        for (int line = first; line < first + 3; ++line) {
+            Font inLine = shape;
+            inLine.color = RGB(line + 1, 0, 0);
+            paragraph.Font(title.AddFont(inLine)).Text("HHH");
+            if (beside == Beside::kPicture)
+                paragraph.Inline(InlinePicture({SolidDib(6, 31, (line + 1) << 16)}));
+            if (line < first + 2) paragraph.Text("\n");
         }
-        EXPECT_EQ(faults.str(), "");
+        return paragraph;
+    };
+    Topic& topic = title.AddTopic("T");
+    if (beside != Beside::kTable) {
+        topic.Add(lines(0, font));
+    } else {
+        topic.Add(Table::Relative({{.width = 16000}, {.width = 16000}})
+                      .Cell(0, lines(0, font))
+                      .Cell(1, lines(3, {.points = 11})));
+    }
+    return title;
+}
+
+// Whatever a line draws, at every height of page from 1 to twice the line, all of it is printed and
+// no sheet is left without ink.
+TEST(Print, EveryDecorationAndFaceKeepsItsInkOnPagesOfAnyHeight) {
+    const std::tuple<const char*, Font, Beside> cases[] = {
+        {"underline", {.points = 16, .underline = true}, Beside::kNothing},
+        {"strike-out", {.points = 16, .strikeOut = true}, Beside::kNothing},
+        {"italic", {.points = 16, .italic = true}, Beside::kNothing},
+        {"bold italic underline",
+         {.points = 16, .bold = true, .italic = true, .underline = true},
+         Beside::kNothing},
+        {"48 points underline", {.points = 48, .underline = true}, Beside::kNothing},
+        {"raised", {.points = 16, .underline = true, .verticalOffset = 8}, Beside::kNothing},
+        {"lowered", {.points = 16, .strikeOut = true, .verticalOffset = -8}, Beside::kNothing},
+        {"spaced, on a background",
+         {.points = 16, .underline = true, .background = RGB(0, 0, 255), .spacing = 40},
+         Beside::kNothing},
+        {"bitmap face underline",
+         {.face = "MS Sans Serif", .points = 10, .underline = true},
+         Beside::kNothing},
+        {"bitmap face strike-out italic",
+         {.face = "Courier", .points = 12, .italic = true, .strikeOut = true},
+         Beside::kNothing},
+        {"underline beside pictures", {.points = 16, .underline = true}, Beside::kPicture},
+        {"italic in a table", {.points = 16, .italic = true, .underline = true}, Beside::kTable},
+    };
+    for (const auto& [what, font, beside] : cases) {
+        SCOPED_TRACE(what);
+        ViewerWindow view(DecoratedLines(font, beside));
+        ASSERT_EQ(view.Show(), kOk);
+        Paper endless({300, 1000});
+        ASSERT_EQ(endless.Print(view), kOk);
+        const int lineHeight = (endless.position.top - kMargin) / 3;
+        const Page whole = endless.Finish().at(0);
+        ASSERT_EQ(std::ssize(whole), beside == Beside::kTable ? 6 : 3);
+        EXPECT_EQ(FaultsOnLowPages(view, whole, {300, 2 * lineHeight}), "");
     }
 }
 

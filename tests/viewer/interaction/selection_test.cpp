@@ -401,6 +401,9 @@ private:
         Topic& topic = title.AddTopic("Blanks");
         for (const char* text : {"alpha beta gamma delta", "alpha beta   gamma", "one  "})
             topic.Add(Paragraph(text).Justify(justification));
+        // The blanks that end the line are a frame of their own, in another font.
+        const FontId bold = title.AddFont({.bold = true});
+        topic.Add(Paragraph("two").Font(bold).Text("   ").Justify(justification));
         return title;
     }
 
@@ -420,7 +423,7 @@ TEST(Selection, LinesThatEndInBlanksAnswerAsTheSameTextLaidOutLeft) {
         SCOPED_TRACE(justification == Justification::kRight ? "right" : "centred");
         LineEnds lines(justification);
         ASSERT_EQ(lines.Rows().size(), left.Rows().size());
-        ASSERT_EQ(lines.Rows().size(), 5u);
+        ASSERT_EQ(lines.Rows().size(), 7u);
 
         // A double click on each character that shows.
         for (const LineEnds::Cell& cell : lines.Cells()) {
