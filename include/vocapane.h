@@ -1,7 +1,7 @@
 // Vocapane32.DLL: the Occupational Encyclopedia window, and a search of it without a window.
-// This header is all that a C++ host includes, with any compiler for 32-bit Windows. It links with
-// the import library libVocapane32.dll.a (MinGW), or with one made from Vocapane32.def by its own
-// toolchain's tool; or it loads the DLL by hand.
+// This header is all that a host includes, in C or C++, with any compiler for 32-bit Windows. It
+// links with the import library libVocapane32.dll.a (MinGW), or with one made from Vocapane32.def
+// by its own toolchain's tool; or it loads the DLL by hand.
 //
 // Calling order, always from the host's user-interface thread:
 //
@@ -22,7 +22,14 @@
 //
 // No call throws. A host that loads the library by hand finds each call under its plain name, with
 // the type decltype(&DOTInitialize) and so on.
-#pragma once
+//
+// From C, a string crosses as the CStringArgument below, which is what a CString is made of. One
+// passed by value, to DOTInitialize, belongs to the library, which frees its text with HeapFree:
+// copy the text into a block from HeapAlloc(GetProcessHeap(), 0, size) and pass that. One passed
+// by address, to DOTFreeSearch, stays the host's, in any memory, and must not be NULL. A NULL text
+// is the empty string.
+#ifndef VOCAPANE_H
+#define VOCAPANE_H
 
 #include <windows.h>
 
@@ -30,9 +37,11 @@
 
 // A CString that is passed by value: one pointer on the stack, whatever the compiler's rules for
 // classes are. The function that receives it frees the text.
-struct CStringArgument {
+typedef struct CStringArgument {
     char* text;
-};
+} CStringArgument;
+
+#ifdef __cplusplus
 
 // The string that host and library share: one pointer to ANSI text on the process heap, or null.
 // It is empty when there was no memory for its text.
@@ -68,25 +77,40 @@ private:
     char* text_;
 };
 
+static_assert(sizeof(CString) == sizeof(char*), "CString crosses to the library as one pointer");
+
+// In C++ a new entry starts empty.
+#define VOCAPANE_EMPTY = {}
+#else
+#define VOCAPANE_EMPTY
+#endif  // __cplusplus
+
 // One match. Both texts end with a NUL.
-struct DOTSearchResult {
-    char title[128] = {};
-    char context[128] = {};  // The name of the topic within its title file.
+typedef struct DOTSearchResult {
+    char title[128] VOCAPANE_EMPTY;
+    char context[128] VOCAPANE_EMPTY;  // The name of the topic within its title file.
     // The context read as a decimal number: the occupation code. 0 for a page that is no
     // occupation: the contents from A to Z, or the page of an industry.
-    int number = 0;
-};
+    int number VOCAPANE_EMPTY;
+} DOTSearchResult;
 
 // The host allocates and owns the entries.
-struct DOTSearchResults {
+typedef struct DOTSearchResults {
     int capacity;
     DOTSearchResult* entries;
-};
+} DOTSearchResults;
 
-static_assert(sizeof(CString) == sizeof(char*), "CString crosses to the library as one pointer");
+#undef VOCAPANE_EMPTY
+
+#ifdef __cplusplus
 static_assert(sizeof(DOTSearchResult) == 260, "DOTSearchResult must not be padded");
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+_Static_assert(sizeof(DOTSearchResult) == 260, "DOTSearchResult must not be padded");
+#endif
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // Opens DOTDAT01.T14 to DOTDAT03.T14 in `folder`, a CString that must end with a backslash: the
 // file names are joined straight on, so C:\Data stands for the file C:\DataDOTDAT01.T14. `parent`
@@ -118,7 +142,11 @@ int __cdecl DOTDialogModeless(void);
 // are in no order of title or number. Titles need not differ between pages, so the context or the
 // number tells matches apart. No call shows a given match in the encyclopedia's window: the user
 // searches there with the window's own Search.
+#ifdef __cplusplus
 int __cdecl DOTFreeSearch(const CString& query, BOOL allWords);
+#else
+int __cdecl DOTFreeSearch(const CStringArgument* query, BOOL allWords);
+#endif
 
 // Fills one entry for each match of the latest successful search, be it the host's or the user's,
 // or none at all when `capacity` is too small. Waiting messages are dispatched meanwhile: the
@@ -134,4 +162,8 @@ BOOL __cdecl FilterDOTDllMsg(MSG* message);
 // Frees what closed windows have left behind. To be called when the message queue is empty.
 void __cdecl ProcessDOTDllIdle(void);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif
+
+#endif  // VOCAPANE_H
