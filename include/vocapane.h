@@ -128,14 +128,32 @@ int __cdecl DOTDialogModeless(void);
 // entries have the number 0, so a host that wants only occupations skips those.
 //
 // The query: words, joined by AND when `allWords` is TRUE and by OR when it is FALSE, unless an
-// operator stands between them. AND, OR, NOT, NEAR and THRU join the words or brackets on either
-// side of them, in any letter case; "quotes" make a phrase; * stands for any letters and ? for one.
-// The title indexes words by their stems, which wildcards match: `nurs*` finds what `nurse` finds,
-// `nurse*` nothing. NOT is "this but not that": `nurse NOT paramedic` finds the nurses' pages
-// without paramedics. A query that cannot be read finds nothing and returns 0: one that starts or
-// ends with an operator or has two in a row (`NOT paramedic`, `nurse AND NOT paramedic`, `AND`),
-// an open bracket or quote (`(`, `nurse (`), an empty phrase (`""`), or a word of wildcards alone
-// (`*`).
+// operator stands between them. AND, OR, NOT, NEAR and THRU, in any letter case, join the words or
+// brackets on either side of them. They all bind alike, from the left: `teacher OR paramedic AND
+// nurse` is `(teacher OR paramedic) AND nurse`. "Quotes" make a phrase.
+// - NOT is "this but not that": `nurse NOT paramedic` finds the nurses' pages without paramedics.
+// - `nurse NEAR patients` finds the pages where the two words stand at most 8 words apart, in
+// either
+//   order: with at most seven words between them.
+// - `nurse THRU patient` is one word that matches every word from the first to the second in
+//   alphabetical order, whichever is written first; both must be words without wildcards.
+//
+// Each word of the query, a wildcard one too, goes through the title's word breaker before it is
+// matched, and the title indexes words by their stems: `nurse`, `nurses` and `nursing` all find the
+// same pages. In a wildcard word, * stands for any letters and ? for one, and the breaker stems the
+// pattern as it would a word, before it is matched against the stems:
+// - `nurs*`, `n?rs*`, `nur?` and `nur?e` find what `nurse` finds;
+// - `nurse*`, `nurs?`, `n?rs`, `nu?s` and `?urs` find nothing;
+// - `shi?ts` finds "shift", as `shifts` does, while `shi?ts*` finds nothing.
+// A word of wildcards alone cannot be read when it holds a * (`*`, `?*`); `?` matches every word of
+// one letter, and `??` every word of two.
+//
+// A query that cannot be read finds nothing and returns 0: one that starts or ends with an operator
+// or has two in a row (`NOT paramedic`, `nurse AND NOT paramedic`, `nurse NEAR`, `AND`), an open
+// bracket or quote (`(`, `nurse (`), an empty phrase (`""`), THRU beside a wildcard word, or a word
+// of wildcards alone that holds a *. So does one of more than 512 words, or one whose brackets nest
+// deeper than 15, or deeper than 7 when an operator or a word stands before each bracket, as in
+// `nurse AND (nurse AND (...))`.
 // A search that returns 0, for whatever reason, leaves the previous matches in place.
 //
 // The matches come best first: the pages where the words occur most come before the others; they
