@@ -133,8 +133,7 @@ int __cdecl DOTDialogModeless(void);
 // nurse` is `(teacher OR paramedic) AND nurse`. "Quotes" make a phrase.
 // - NOT is "this but not that": `nurse NOT paramedic` finds the nurses' pages without paramedics.
 // - `nurse NEAR patients` finds the pages where the two words stand at most 8 words apart, in
-// either
-//   order: with at most seven words between them.
+//   either order: with at most seven words between them.
 // - `nurse THRU patient` is one word that matches every word from the first to the second in
 //   alphabetical order, whichever is written first; both must be words without wildcards.
 //

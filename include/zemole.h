@@ -35,13 +35,13 @@
  *     be rewritten (after a message); or another table is being enciphered.
  * RunWordloom answers true at once, and only brings the dialog forward, while it is open.
  *
- * Message boxes that name a missing file. Their text is the database error text of ZemDat01 ("The
- * phrase database could not be opened." in the sample), or "Could not open Wordloom database" as
- * long as ZemDat01 has not been read:
+ * Message boxes for a missing file. Their text is the database error text of ZemDat01 ("The phrase
+ * database could not be opened." in the sample), or "Could not open Wordloom database" as long as
+ * ZemDat01 has not been read:
  *   - RunWordloom: the text and the path of the table of the menu that is missing, ZemDat01.dbf to
- *     ZemDat03.dbf. A table that is there but cannot be read adds what is wrong with it:
- * ZemDat01.dbf without its ZemDat01.dbt gives the path of ZemDat01.dbf and "The table's memo file
- * cannot be opened.".
+ *     ZemDat03.dbf. For a table that is there but cannot be read, what is wrong with it follows:
+ *     ZemDat01.dbf without ZemDat01.dbt gives its path and "The table's memo file cannot be
+ *     opened.".
  *   - In "Find Occupation", at every search: the text and the path of the title to search (Jobs.t14
  *     in the sample), when it is not in the folder that SetTWDirectory gave, or SetTWDirectory was
  *     never called. Call it with the folder of the titles.
