@@ -35,13 +35,20 @@
  *     be rewritten (after a message); or another table is being enciphered.
  * RunWordloom answers true at once, and only brings the dialog forward, while it is open.
  *
- * Message boxes that the dialogs show, with the texts of the sample tables:
- *   - In "Find Occupation", at every search: "The phrase database could not be opened." and the
- *     path of the title to search (Jobs.t14 in the sample), when it is not in the folder that
- *     SetTWDirectory gave, or SetTWDirectory was never called. Call it with the folder of the
- *     titles. The text is the database error text of ZemDat01 for every missing file.
- *   - In "Insert Phrases", on choosing a section: the same text and the path of a phrase table that
- *     is missing, or that cannot be made from its plain form because the folder cannot be written.
+ * Message boxes for a missing file. Their text is the database error text of ZemDat01 ("The phrase
+ * database could not be opened." in the sample), or "Could not open Wordloom database" as long as
+ * ZemDat01 has not been read:
+ *   - RunWordloom: the text and the path of the table of the menu that is missing, ZemDat01.dbf to
+ *     ZemDat03.dbf. For a table that is there but cannot be read, what is wrong with it follows:
+ *     ZemDat01.dbf without ZemDat01.dbt gives its path and "The table's memo file cannot be
+ *     opened.".
+ *   - In "Find Occupation", at every search: the text and the path of the title to search (Jobs.t14
+ *     in the sample), when it is not in the folder that SetTWDirectory gave, or SetTWDirectory was
+ *     never called. Call it with the folder of the titles.
+ *   - In "Insert Phrases", on choosing a section whose phrase table is missing or cannot be read:
+ *     the text alone, without a path. When the table is made from its plain form and the copy
+ *     fails, as the folder cannot be written, "Could not issue shell command" comes first, with the
+ *     names of the file copied and of its copy.
  *
  * The type library is registered for locale 0x409 only. Load it with
  * LoadRegTypeLib(LIBID_ZEMOLELib, 1, 0, 0x409, ...), or with LoadTypeLib from the control's file;
@@ -114,8 +121,12 @@
 #define DISPID_ZEMOLE_INSERTSTRING 1
 /* () */
 #define DISPID_ZEMOLE_ONCLICK 2
-/* (short nPrimary, short nSecondary, string pPrimary, string pSecondary): a job title was chosen:
- * the section and the title by number and by text. */
+/* (short nPrimary, short nSecondary, string pPrimary, string pSecondary): an entry of the second
+ * box was chosen, in any section that shows that box: a job title, or an entry of the section's own
+ * list, under the label that the section gives (in section 4 of the sample, "Kind:" with
+ * "Strengths", "Languages" and "Computers"). nPrimary and pPrimary are the section, nSecondary and
+ * pSecondary the entry, by number and by text. It comes also when the dialog opens, or a section is
+ * chosen, on an entry of that box: choosing section 4 of the sample sends Skills and Strengths. */
 #define DISPID_ZEMOLE_ONSECONDARYSEL 3
 
 #ifndef __WIDL__ /* The type library shares the numbers above. */

@@ -115,6 +115,8 @@ visit_other_sections() {
     expect "$phrases" $phrase_list 'Returned to full-time study.'
     choose_section Skills
     expect "$phrases" $phrase_list 'Accurate/Adaptable'
+    # The host hears of the entry of the second box that the section opened on, as of a job title.
+    expect "$host" $status 'Skills: Strengths'
     screenshot 3-columns
     close "$phrases"
 }

@@ -92,6 +92,17 @@ TEST_F(Database, AMissingTableIsReportedEvenBeforeInitFL) {
               (Boxes{{"ZEMOLE", "Could not open Wordloom database\r\nC:\\nowhere\\ZemDat01.dbf"}}));
 }
 
+// The box names the table, whose memo file holds the texts, as the texts read so far give it.
+TEST_F(Database, AMissingMemoFileOfTheTextsIsReportedWithItsTable) {
+    ASSERT_TRUE(control_->Open());
+    Click(IDOK);
+    DeleteFileA(Path("ZemDat01.dbt").c_str());
+    EXPECT_FALSE(control_->Run(ZEMOLE_RUN_MODELESS));
+    EXPECT_EQ(user_.TakeBoxes(),
+              (Boxes{{"ZEMOLE", kErrorText + "\r\n" + Path("ZemDat01.dbf") + "\r\n" +
+                                    DbErrorText(DbError::kCannotOpenMemos)}}));
+}
+
 TEST_F(Database, AMissingPhraseTableLeavesTheDialogUsable) {
     AddSectionOn("Missing");
     Choose(IDC_SECTION, sample::kCount);

@@ -94,3 +94,37 @@ for library in lib/libVocapane32.dll.a fromdef.a; do
     expect "imports through $library" "$(in_one_line <<<"$imported")" \
         'DOTCleanup DOTDialogModeless DOTFetchSearchResults DOTFreeSearch DOTInitialize FilterDOTDllMsg ProcessDOTDllIdle'
 done
+
+# A host in C includes both headers, and links with the import library by its path, as -static
+# asks. Run against the sample, it hands the folder over in a block from the process heap, searches
+# through a string that it keeps, reads the matches, and finds the control's GUIDs.
+cat >host.c <<'END_OF_HOST'
+#include <stdio.h>
+#include <vocapane.h>
+#include <zemole.h>
+static CStringArgument HeapCopy(const char* text) {
+    const size_t size = strlen(text) + 1;
+    CStringArgument copy = {HeapAlloc(GetProcessHeap(), 0, size)};
+    memcpy(copy.text, text, size);
+    return copy;
+}
+int main(int argc, char** argv) {
+    if (argc != 2 || !DOTInitialize(NULL, HeapCopy(argv[1]))) return 1;
+    CStringArgument query = {"nurse"};
+    CStringArgument empty = {NULL};
+    const int found = DOTFreeSearch(&query, TRUE);
+    DOTSearchResult entries[500];
+    DOTSearchResults results = {found, entries};
+    DOTFetchSearchResults(&results);
+    printf("%d %s %d %lx\n", found, found ? entries[0].title : "", DOTFreeSearch(&empty, TRUE),
+           CLSID_ZEMOLE.Data1);
+    DOTCleanup();
+    return 0;
+}
+END_OF_HOST
+i686-w64-mingw32-gcc-posix -std=c11 -Wall -Wextra -Werror -Iinclude host.c -static \
+    lib/libVocapane32.dll.a -o chost.exe || expect "building a host in C" failed works
+cp bin/Vocapane32.DLL .
+said=$("$(dirname "$0")/../../tools/wine/run" chost.exe "Z:$(tr / '\\' <<<"$prefix/sample/")" |
+    tr -d '\r')
+expect "what the host in C found" "$said" "5 Registered Nurse 0 1768df53"

@@ -59,8 +59,10 @@ size_t FileNameStart(std::string_view path) {
 }
 
 bool StaysInFolder(std::string_view name) {
-    const std::u16string wide = OsWideName(name);
-    const WideView text = wide;
+    // Bytes that are no whole characters are read one way here and another by the file calls.
+    const std::optional<std::u16string> wide = OsWideName(name);
+    if (!wide) return false;
+    const WideView text = *wide;
     // A colon starts a drive or a stream; the others are wildcards or cannot be in a name.
     const auto refused = [](char16_t c) { return c < 0x20; };
     if (text.find_first_of(u":*?<>\"|") != text.npos || std::ranges::any_of(text, refused))

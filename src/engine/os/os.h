@@ -83,9 +83,11 @@ std::optional<std::string> OsFullPath(const std::string& path);
 std::string OsUpperCase(std::string text);
 
 // A name as the system's file calls read it: in UTF-16, from the ANSI code page, in which one
-// character may take two bytes. The native build has no code page: each byte is the character of
-// its value.
-std::u16string OsWideName(std::string_view name);
+// character may take two bytes. None when its bytes are not whole characters of that code page: a
+// lead byte at the end or before a byte that cannot follow it, or a byte that the code page leaves
+// undefined. The file calls read those otherwise than a conversion does: they drop a lead byte at
+// the end. The native build has no code page: each byte is the character of its value.
+std::optional<std::u16string> OsWideName(std::string_view name);
 
 // Whether `byte` starts a character of two bytes in the system's ANSI code page. Never in the
 // native build.

@@ -179,7 +179,7 @@ std::string OsUpperCase(std::string text) {
     return text;
 }
 
-std::u16string OsWideName(std::string_view name) {
+std::optional<std::u16string> OsWideName(std::string_view name) {
     std::u16string wide;
     for (const char c : name) wide += static_cast<char16_t>(static_cast<unsigned char>(c));
     return wide;

@@ -156,11 +156,13 @@ std::string OsUpperCase(std::string text) {
     return text;
 }
 
-std::u16string OsWideName(std::string_view name) {
-    if (name.empty()) return {};
-    const int size = MultiByteToWideChar(CP_ACP, 0, name.data(), name.size(), nullptr, 0);
+std::optional<std::u16string> OsWideName(std::string_view name) {
+    if (name.empty()) return std::u16string();
+    const int size =
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, name.data(), name.size(), nullptr, 0);
+    if (size <= 0) return std::nullopt;
     std::u16string wide(size, u'\0');
-    MultiByteToWideChar(CP_ACP, 0, name.data(), name.size(),
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, name.data(), name.size(),
                         reinterpret_cast<wchar_t*>(wide.data()), size);
     return wide;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/common/ascii.h"
+#include "engine/common/folder_name.h"
 #include "engine/twfs/fid.h"
 #include "engine/twfs/fs_error.h"
 
@@ -90,7 +91,8 @@ std::optional<std::string> FmDirPath(unsigned place) {
     if (!folder || folder->empty()) {
         return FsFail(place == kFmCurrentFolder ? FidFailureCode() : kFsFailed, std::nullopt);
     }
-    if (!IsSeparator(folder->back())) *folder += kOsPathSeparator;
+    // By character: the folder may end in one whose second byte is that of a backslash.
+    if (!EndsWithBackslash(*folder) && !folder->ends_with('/')) *folder += kOsPathSeparator;
     FsSetError(kOk);
     return folder;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/common/folder_name.h"
+
 namespace {
 
 // Removes and returns the first `length` characters.
@@ -24,9 +26,10 @@ std::array<std::pair<unsigned, std::string_view>, 4> NamedParts(std::string_view
 }  // namespace
 
 SplitPath FmSplitPath(std::string_view path) {
-    // A search that finds nothing gives npos, and npos + 1 is 0.
+    // A search that finds nothing gives npos, and npos + 1 is 0. The directory ends at the last
+    // separator found by character, as the second byte of one may be that of a backslash.
     return {.drive = TakeFront(path, path.rfind(':') + 1),
-            .directory = TakeFront(path, path.find_last_of("\\/") + 1),
+            .directory = TakeFront(path, FileNameStart(path)),
             .baseName = TakeFront(path, path.rfind('.')),
             .extension = path};
 }

@@ -76,7 +76,7 @@ bool OpensOnlyInFolder(std::string_view name) {
 // from the title, so the file that it names must lie in the title's folder.
 std::optional<Bytes> ReadBesideTitle(const std::string& titlePath, const std::string& name) {
     if (!OpensOnlyInFolder(name)) return std::nullopt;
-    std::string path = titlePath.substr(0, titlePath.find_last_of("\\:") + 1) + name;
+    std::string path = titlePath.substr(0, FileNameStart(titlePath)) + name;
     const MmioPtr file(mmioOpenA(path.data(), nullptr, MMIO_READ));
     const LONG size = file ? mmioSeek(file.get(), 0, SEEK_END) : 0;
     if (size <= 0 || mmioSeek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;

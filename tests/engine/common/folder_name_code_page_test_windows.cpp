@@ -45,6 +45,25 @@ TEST(FolderName, IsReadByCharacterInTheAnsiCodePage) {
         {"COM\x82\x50", true, true},  // a full-width digit 1 in 932: no device
         {"..\\T", false, false},
         {"sub\\T", true, true},
+        // Half a character at the end in 932, which the file calls drop: the device, the folder
+        // itself or its parent. In 1252, 0x81 is a character of its own.
+        {"CON\x81", true, false},
+        {"AUX\x81", true, false},
+        {"NUL\x81", true, false},
+        {"COM1\x81", true, false},
+        {"CONIN$\x81", true, false},
+        {"..\x81", true, false},
+        {"\x81", true, false},
+        {"sub\\..\x81", true, false},
+        {"T.t14\x81", true, false},
+        // A lead byte before a byte that cannot follow it, and a lead byte of no character.
+        {"T\x81.dbf", true, false},
+        {"T\x81\x7f", true, false},
+        {"T\x85\x40", true, false},
+        // Whole characters of 932 still pass.
+        {"\x95\x5c.t14", true, true},  // "table.t14" in 932
+        {"x\x95\x5cy.t14", true, true},
+        {"\x81\x45", true, true},  // a middle dot
     };
     for (const Case& entry : cases)
         EXPECT_EQ(StaysInFolder(entry.name), codePage == 932 ? entry.staysIn932 : entry.staysIn1252)
