@@ -8,29 +8,68 @@ Status StoreRefusal(const FileSys& store) {
     return FsSetError(store.failure);
 }
 
+namespace {
+
+// The room that the block header at `offset`, which a name leads to, claims: the block, when the
+// header reads as one that the store holds. Otherwise only the header's own bytes are held, which
+// then never change, and a header that claims more than the store holds limits its growth. Either
+// way the name never comes to read a block that the store gives to another.
+std::optional<Extent> ClaimedRoom(FileSys& store, int32_t offset) {
+    if (offset < kStoreHeaderSize) return std::nullopt;  // no block ever starts there
+    const Extent header{.offset = offset, .size = kBlockHeaderSize};
+    std::array<uint8_t, kBlockHeaderSize> bytes;
+    if (StoreRead(store, offset, bytes) != kOk) return header;
+    const std::optional<BlockHeader> block = DecodeBlockHeader(ByteSpan(bytes), INT32_MAX - offset);
+    if (!block) return header;
+    if (block->blockSize <= int64_t{store.header.usedSize} - offset)
+        return Extent{.offset = offset, .size = block->blockSize};
+    store.usedLimit = std::min(store.usedLimit, int64_t{offset} + block->blockSize);
+    return header;
+}
+
+// Holds each room, and pins those that overlap: their bytes have two owners already.
+void Hold(FileSys& store, std::vector<Extent>& rooms) {
+    std::sort(rooms.begin(), rooms.end(),
+              [](const Extent& a, const Extent& b) { return a.offset < b.offset; });
+    for (size_t i = 0; i < rooms.size();) {
+        const int32_t offset = rooms[i].offset;
+        int64_t end = rooms[i].End();
+        const size_t first = i;
+        while (++i < rooms.size() && rooms[i].offset < end) end = std::max(end, rooms[i].End());
+        store.held.emplace_hint(store.held.end(), offset, end);
+        if (i - first > 1) store.pinned.insert(offset);
+    }
+}
+
+}  // namespace
+
 void StoreLoadHeld(FileSys& store) {
     const FsErrorKeeper keeper;
     store.held.clear();
+    store.pinned.clear();
     store.heldKnown = false;
-    const auto hold = [&](int32_t offset) {
-        const std::optional<Extent> block = StoreBlockExtent(store, offset);
-        if (block) store.held[block->offset] = block->End();
-        return block.has_value();
+    store.usedLimit = INT64_MAX;
+    std::vector<Extent> rooms;
+    const auto claim = [&](int32_t offset) {
+        if (const std::optional<Extent> room = ClaimedRoom(store, offset)) rooms.push_back(*room);
     };
-    if (!hold(store.header.directoryOffset)) return;
+    claim(store.header.directoryOffset);
     BTree* directory = store.directory.get();
     Bytes record;
     BtPosition position;
     Status status = BtFirstEntry(directory, nullptr, &record, &position);
     for (; status == kOk; status = BtMoveNext(directory, position, &position)) {
-        if (BtGetEntry(directory, position, nullptr, 0, &record) != kOk ||
-            !hold(ByteReader(record).I32()))
-            return;
+        if (BtGetEntry(directory, position, nullptr, 0, &record) != kOk) return;
+        claim(ByteReader(record).I32());
     }
-    store.heldKnown = status == kFsNotFound;
+    if (status != kFsNotFound) return;
+    Hold(store, rooms);
+    store.heldKnown = true;
 }
 
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer) {
+    // The failed flush may have dropped pages that this read would see.
+    if (store.failure != kOk) return FsSetError(store.failure);
     if (!store.fid && !FsReopen(store)) return FsGetError();
     const Status status = FidReadExactly(store.fid, offset, buffer);
     if (status != kFsReadFailed) return status;

@@ -3,10 +3,12 @@
 
 #include "engine/twfs/btree.h"
 #include "engine/twfs/store_fixture.h"
+#include "engine/twfs/store_owners.h"
 #include "support/sweep.h"
 
 namespace {
 
+constexpr size_t kDirectoryField = 4;
 constexpr size_t kFirstFreeField = 8;
 constexpr size_t kUsedSizeField = 12;
 
@@ -50,6 +52,19 @@ protected:
         return blocks;
     }
 
+    // Four bytes of a sound store, changed.
+    struct Change {
+        const char* name;
+        int32_t at;  // from `start`, where the value goes
+        int32_t value;
+    };
+    void OpenChanged(const Bytes& sound, const Change& change) {
+        Close();
+        WriteWholeFile(path, sound);
+        Damage(start + change.at, ByteWriter().I32(change.value).View());
+        ASSERT_TRUE(Reopen());
+    }
+
     int32_t start = 0;
 };
 
@@ -77,11 +92,7 @@ TEST_F(FreeList, AnUnsoundLinkEndsTheList) {
     const int32_t used = Field(kUsedSizeField);
     Close();
     const Bytes sound = ReadWholeFile(path);
-    const struct {
-        const char* name;
-        int32_t at;  // from `start`, where the value goes
-        int32_t value;
-    } cases[] = {
+    const Change cases[] = {
         {"a head in a file's block", static_cast<int32_t>(kFirstFreeField) - start, start + 50},
         {"a link past the used size", 4, used - start},
         {"a link into a file's block", 4, 50},
@@ -91,12 +102,9 @@ TEST_F(FreeList, AnUnsoundLinkEndsTheList) {
         {"a block that runs past the used size", 100, used},
         {"a block over the file after it", 100, 250},
     };
-    for (const auto& damage : cases) {
+    for (const Change& damage : cases) {
         SCOPED_TRACE(damage.name);
-        Close();
-        WriteWholeFile(path, sound);
-        Damage(start + damage.at, ByteWriter().I32(damage.value).View());
-        ASSERT_TRUE(Reopen());
+        OpenChanged(sound, damage);
         for (const auto& [name, size] : {std::pair{"e", 40}, {"f", 150}, {"g", 1000}})
             EXPECT_EQ(FsWriteWholeFile(*store, name, Bytes(size, 'e')), kOk) << name;
         ASSERT_TRUE(Reopen());
@@ -104,6 +112,93 @@ TEST_F(FreeList, AnUnsoundLinkEndsTheList) {
         EXPECT_EQ(Get("d"), std::string(41, 'd'));
         EXPECT_EQ(Get("f"), std::string(150, 'e'));
         EXPECT_EQ(Get("g"), std::string(1000, 'e'));
+    }
+}
+
+// The head, or a free block's link, that names a block in use: a file's or the directory's. The
+// list ends there, and what follows it is never given to a second owner, whatever the calls that
+// free and take blocks do with it afterwards.
+TEST_F(FreeList, AListThatNamesABlockInUseGivesItToNoSecondOwner) {
+    Unlink("ac");  // a at 0 leads to c at 100
+    const int32_t directory = Field(kDirectoryField);
+    Close();
+    const Bytes sound = ReadWholeFile(path);
+    const int32_t head = static_cast<int32_t>(kFirstFreeField) - start;
+    const Change cases[] = {
+        {"the head in a file's block", head, start + 50},
+        {"the head in the directory's block", head, directory},
+        {"a link into a file's block", 4, start + 50},
+        {"a link into the directory's block", 4, directory},
+    };
+    for (const Change& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        OpenChanged(sound, damage);
+        std::map<std::string, std::string> files = {{"b", std::string(41, 'b')},
+                                                    {"d", std::string(41, 'd')}};
+        const auto expectWhole = [&](const char* when) {
+            for (const auto& [name, content] : files)
+                EXPECT_EQ(Get(name), content) << name << " " << when;
+            std::vector<std::string> names;
+            for (const auto& entry : files) names.push_back(entry.first);
+            EXPECT_EQ(SharedBytes(StoreOwners(*store, names)), "") << when;
+        };
+        const std::pair<std::string, std::string> writes[] = {{"b", std::string(100, 'B')},
+                                                              {"x", std::string(30, 'x')},
+                                                              {"y", std::string(30, 'y')},
+                                                              {"z", std::string(20, 'z')},
+                                                              {"w", std::string(150, 'w')}};
+        for (const auto& [name, content] : writes) {
+            const Status status = FsWriteWholeFile(*store, name, AsBytes(content));
+            // A store that cannot tell which room is free may refuse, but must not guess.
+            EXPECT_TRUE(status == kOk || status == kFsBadFormat) << name << ": " << status;
+            if (status == kOk) files[name] = content;
+            expectWhole(("after writing " + name).c_str());
+        }
+        // Then mixed updates, which free and take the former directories too.
+        std::mt19937 random(1);
+        for (int step = 0; step < 60; ++step) {
+            const std::string name(1, "bdxyzw"[random() % 6]);
+            const std::string content(random() % 200, 'a' + step % 26);
+            const int action = random() % 4;
+            const Status status = action == 0   ? FsUnlinkFile(*store, name)
+                                  : action == 1 ? FsFlushSystem(*store)
+                                                : FsWriteWholeFile(*store, name, AsBytes(content));
+            EXPECT_TRUE(status == kOk || status == kFsBadFormat || status == kFsNotFound)
+                << step << ": " << status;
+            if (status == kOk && action == 0) files.erase(name);
+            if (status == kOk && action > 1) files[name] = content;
+            expectWhole(("at step " + std::to_string(step)).c_str());
+        }
+        ASSERT_EQ(FsFlushSystem(*store), kOk);
+        ASSERT_TRUE(Reopen());
+        expectWhole("after reopening");
+    }
+}
+
+// A block header that cannot be read holds only its own bytes: the store does not read the rest of
+// the list as lost, and does not grow for it.
+TEST_F(FreeList, AnUnreadableBlockHeaderCostsOnlyItsOwnRoom) {
+    Unlink("ac");
+    Close();
+    const Bytes sound = ReadWholeFile(path);
+    const auto rewriteAndMeasure = [&]() {
+        EXPECT_TRUE(Reopen());
+        for (int round = 0; round < 200; ++round)
+            EXPECT_EQ(FsWriteWholeFile(*store, "b", Bytes(20 + round % 30, 'B')), kOk) << round;
+        EXPECT_EQ(Get("b"), std::string(20 + 199 % 30, 'B'));
+        Close();
+        return std::ssize(ReadWholeFile(path));
+    };
+    const int64_t soundGrowth = rewriteAndMeasure() - std::ssize(sound);
+    for (const int32_t usedSize : {-1, 0x7FFFFFFF}) {
+        SCOPED_TRACE(usedSize);
+        Close();
+        WriteWholeFile(path, sound);
+        Damage(start + 300 + 4, ByteWriter().I32(usedSize).View());  // d's block header
+        const int64_t growth = rewriteAndMeasure() - std::ssize(sound);
+        EXPECT_LE(growth, soundGrowth + 100) << "the sound store grew by " << soundGrowth;
+        ASSERT_TRUE(Reopen());
+        EXPECT_EQ(Get("d"), std::nullopt);
     }
 }
 
