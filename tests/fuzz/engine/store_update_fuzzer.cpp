@@ -160,7 +160,7 @@ public:
             if (Read(name) == content) whole[name] = content;
         files_ = whole;
         durable_ = whole;
-        start_ = Named();
+        start_ = Owners();
         return true;
     }
 
@@ -348,32 +348,33 @@ private:
         CheckOwners(" " + when);
     }
 
-    // Two blocks may overlap only where the damage made them overlap, and neither has moved since.
+    // The blocks of every name that opens, and the directory's under the empty name.
+    std::map<std::string, std::optional<Extent>> Owners() {
+        std::map<std::string, std::optional<Extent>> owners = Named();
+        const std::vector<StoreOwner> directory = StoreOwners(*store_, {});
+        owners[""] = directory.empty() ? std::nullopt : std::optional(directory[0].block);
+        return owners;
+    }
+
+    // Two blocks may share bytes only where the damage made them share, and neither has moved
+    // since.
     void CheckOwners(const std::string& when) {
-        std::vector<std::string> modelNames;
-        for (const auto& entry : files_) modelNames.push_back(entry.first);
-        const std::string shared = SharedBytes(StoreOwners(*store_, modelNames));
-        if (!shared.empty()) Fault(shared + when);
-        const std::map<std::string, std::optional<Extent>> named = Named();
-        const std::vector<StoreOwner> owners = StoreOwners(*store_, {});
-        for (const auto& [name, block] : named) {
-            if (!block || files_.contains(name)) continue;
+        const std::map<std::string, std::optional<Extent>> owners = Owners();
+        const auto unmoved = [&](const std::string& name, const Extent& block) {
             const auto old = start_.find(name);
-            const bool unmoved = old != start_.end() && old->second &&
-                                 old->second->offset == block->offset &&
-                                 old->second->size == block->size;
-            for (const auto& [other, otherBlock] : named) {
-                if (!files_.contains(other) || !otherBlock) continue;
-                const auto otherOld = start_.find(other);
-                const bool otherUnmoved = otherOld != start_.end() && otherOld->second &&
-                                          otherOld->second->offset == otherBlock->offset;
-                if (block->offset < otherBlock->End() && otherBlock->offset < block->End() &&
-                    !(unmoved && otherUnmoved))
-                    Fault("\"" + name + "\" came to share bytes with \"" + other + "\"" + when);
+            return old != start_.end() && old->second && old->second->offset == block.offset &&
+                   old->second->size == block.size;
+        };
+        for (auto a = owners.begin(); a != owners.end(); ++a) {
+            for (auto b = std::next(a); b != owners.end(); ++b) {
+                if (!a->second || !b->second) continue;
+                const Extent& one = *a->second;
+                const Extent& other = *b->second;
+                if (one.offset < other.End() && other.offset < one.End() &&
+                    !(unmoved(a->first, one) && unmoved(b->first, other)))
+                    Fault("\"" + a->first + "\" and \"" + b->first + "\" came to share bytes" +
+                          when);
             }
-            if (!owners.empty() && !unmoved && block->offset < owners[0].block.End() &&
-                owners[0].block.offset < block->End())
-                Fault("\"" + name + "\" came to share bytes with the directory" + when);
         }
     }
 
