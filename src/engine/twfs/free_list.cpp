@@ -103,8 +103,8 @@ std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int3
         wasFree = true;
         return Extent{.offset = list[i].offset + padding, .size = list[i].size - padding};
     }
-    // Past the used size lie only the headers of names that lead there, which must never change,
-    // so room at the end goes past them.
+    // Past the used size lie only blocks that names lead to, which must never change, so room at
+    // the end goes past them.
     Extent room;
     for (int64_t at = store.header.usedSize;;) {
         const int64_t offset = at > INT32_MAX ? at : at + paddingAt(static_cast<int32_t>(at));

@@ -10,34 +10,42 @@ Status StoreRefusal(const FileSys& store) {
 
 namespace {
 
-// The room that the block header at `offset`, which a name leads to, claims: the block, when the
-// header reads as one that the store holds. Otherwise only the header's own bytes are held, which
-// then never change, and a header that claims more than the store holds limits its growth. Either
-// way the name never comes to read a block that the store gives to another.
-std::optional<Extent> ClaimedRoom(FileSys& store, int32_t offset) {
+// The room that the block header at `offset`, which a name leads to, claims: the block that the
+// header gives, or only the header's own bytes when they do not read as one, which then never
+// change. Either way the name never comes to read a block that the store gives to another.
+struct Claim {
+    Extent room;
+    bool pastUsedSize = false;  // the name cannot read it yet, as it runs past the used size
+};
+
+std::optional<Claim> ClaimOf(FileSys& store, int32_t offset) {
     if (offset < kStoreHeaderSize) return std::nullopt;  // no block ever starts there
-    const Extent header{.offset = offset, .size = kBlockHeaderSize};
+    const Claim header{.room = {.offset = offset, .size = kBlockHeaderSize}};
     std::array<uint8_t, kBlockHeaderSize> bytes;
     if (StoreRead(store, offset, bytes) != kOk) return header;
     const std::optional<BlockHeader> block = DecodeBlockHeader(ByteSpan(bytes), INT32_MAX - offset);
     if (!block) return header;
-    if (block->blockSize <= int64_t{store.header.usedSize} - offset)
-        return Extent{.offset = offset, .size = block->blockSize};
-    store.usedLimit = std::min(store.usedLimit, int64_t{offset} + block->blockSize);
-    return header;
+    return Claim{.room = {.offset = offset, .size = block->blockSize},
+                 .pastUsedSize = block->blockSize > int64_t{store.header.usedSize} - offset};
 }
 
-// Holds each room, and pins those that overlap: their bytes have two owners already.
-void Hold(FileSys& store, std::vector<Extent>& rooms) {
-    std::sort(rooms.begin(), rooms.end(),
-              [](const Extent& a, const Extent& b) { return a.offset < b.offset; });
-    for (size_t i = 0; i < rooms.size();) {
-        const int32_t offset = rooms[i].offset;
-        int64_t end = rooms[i].End();
+// Holds each claim. Claims that overlap are pinned, as their bytes have two owners already, and
+// when one of them runs past the used size, the used size must stay below its end, or its name
+// would come to read the others' bytes.
+void Hold(FileSys& store, std::vector<Claim>& claims) {
+    std::sort(claims.begin(), claims.end(),
+              [](const Claim& a, const Claim& b) { return a.room.offset < b.room.offset; });
+    for (size_t i = 0; i < claims.size();) {
         const size_t first = i;
-        while (++i < rooms.size() && rooms[i].offset < end) end = std::max(end, rooms[i].End());
-        store.held.emplace_hint(store.held.end(), offset, end);
-        if (i - first > 1) store.pinned.insert(offset);
+        int64_t end = claims[i].room.End();
+        while (++i < claims.size() && claims[i].room.offset < end)
+            end = std::max(end, claims[i].room.End());
+        store.held.emplace_hint(store.held.end(), claims[first].room.offset, end);
+        if (i - first == 1) continue;
+        store.pinned.insert(claims[first].room.offset);
+        for (size_t j = first; j < i; ++j)
+            if (claims[j].pastUsedSize)
+                store.usedLimit = std::min(store.usedLimit, claims[j].room.End());
     }
 }
 
@@ -49,9 +57,9 @@ void StoreLoadHeld(FileSys& store) {
     store.pinned.clear();
     store.heldKnown = false;
     store.usedLimit = INT64_MAX;
-    std::vector<Extent> rooms;
+    std::vector<Claim> claims;
     const auto claim = [&](int32_t offset) {
-        if (const std::optional<Extent> room = ClaimedRoom(store, offset)) rooms.push_back(*room);
+        if (const std::optional<Claim> found = ClaimOf(store, offset)) claims.push_back(*found);
     };
     claim(store.header.directoryOffset);
     BTree* directory = store.directory.get();
@@ -63,7 +71,7 @@ void StoreLoadHeld(FileSys& store) {
         claim(ByteReader(record).I32());
     }
     if (status != kFsNotFound) return;
-    Hold(store, rooms);
+    Hold(store, claims);
     store.heldKnown = true;
 }
 

@@ -56,8 +56,8 @@ struct FileSys {
     // Held room that a damaged store gives two owners, or that a name claims in part: it is never
     // freed, so that no owner's bytes come to be another's.
     std::set<int32_t> pinned;
-    // The used size must stay below this, so that a name whose block claims more than the store
-    // holds never comes to read the blocks that the store puts there.
+    // The used size must stay below this, so that a name whose block runs past the used size over
+    // other blocks never comes to read them.
     int64_t usedLimit = INT64_MAX;
 };
 

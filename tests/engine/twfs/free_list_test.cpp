@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/twfs/btree.h"
+#include "engine/twfs/btree_format.h"
 #include "engine/twfs/store_fixture.h"
 #include "engine/twfs/store_owners.h"
 #include "support/sweep.h"
@@ -50,6 +51,17 @@ protected:
         for (int32_t at = Field(kFirstFreeField); at != -1; at = Field(at + 4))
             if (at >= start) blocks[at - start] = Field(at);
         return blocks;
+    }
+
+    // Where the directory keeps the offset of `name`'s block, counted from `start`.
+    int32_t RecordOf(const std::string& name) {
+        BtPosition position;
+        int32_t blockSize = 0;
+        EXPECT_EQ(BtLookup(store->directory.get(), name, &position, nullptr), kOk);
+        BtGetInfo(store->directory.get(), nullptr, nullptr, &blockSize);
+        const int32_t leaf =
+            store->header.directoryOffset + 9 + kBtHeaderSize + position.block * blockSize;
+        return leaf + 4 + position.offset + static_cast<int32_t>(name.size()) + 1 - start;
     }
 
     // Four bytes of a sound store, changed.
@@ -172,6 +184,42 @@ TEST_F(FreeList, AListThatNamesABlockInUseGivesItToNoSecondOwner) {
         ASSERT_EQ(FsFlushSystem(*store), kOk);
         ASSERT_TRUE(Reopen());
         expectWhole("after reopening");
+    }
+}
+
+// A name that the damage leads to another file's block, or to the used size: whatever the store
+// does with its own files, the name never comes to share a byte with one of them, and what it reads
+// never changes.
+TEST_F(FreeList, ANameLedAstrayNeverSharesABlockThatTheStoreGivesOut) {
+    Unlink("ac");
+    const int32_t record = RecordOf("b");
+    const int32_t used = Field(kUsedSizeField);
+    Close();
+    const Bytes sound = ReadWholeFile(path);
+    const Change cases[] = {
+        {"b leads to d's block", record, start + 300},
+        {"b leads to the used size", record, used},
+    };
+    for (const Change& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        OpenChanged(sound, damage);
+        std::optional<std::string> bReads;
+        const auto expectApart = [&](const std::string& when) {
+            const std::optional<std::string> now = Get("b");
+            if (!bReads) bReads = now;
+            if (now) {
+                EXPECT_EQ(now, bReads) << when;
+            }
+            EXPECT_EQ(SharedBytes(StoreOwners(*store, {"b", "d", "x", "y", "z"})), "") << when;
+        };
+        for (const auto& [name, size] : {std::pair{"d", 80}, {"x", 41}, {"y", 41}, {"z", 300}}) {
+            ASSERT_EQ(FsWriteWholeFile(*store, name, Bytes(size, *name)), kOk) << name;
+            ASSERT_EQ(FsFlushSystem(*store), kOk);
+            expectApart(std::string("after writing ") + name);
+        }
+        ASSERT_TRUE(Reopen());
+        expectApart("after reopening");
+        EXPECT_EQ(Get("d"), std::string(80, 'd'));
     }
 }
 
