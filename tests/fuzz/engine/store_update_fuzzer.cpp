@@ -268,8 +268,8 @@ private:
     void Renamed(const std::string& name, const std::string& newName) {
         if (files_.contains(name)) files_[newName] = files_[name];
         files_.erase(name);
+        // The old name comes back if the rename is lost with a close that fails.
         if (start_.contains(name)) start_[newName] = start_[name];
-        start_.erase(name);
     }
 
     // A close that succeeds leaves every file as the model has it. After a failure, what had not
