@@ -55,7 +55,10 @@ FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize
 // These write back the directory and the header, free the blocks that the directory on disk no
 // longer names, and return the first failure. After a failure the disk keeps the last directory
 // that was stored. Once a flush of the system's buffers has failed, the store writes nothing more:
-// every change, flush and close fails with that code until the store is reopened.
+// every change, flush and close fails with that code until the store is reopened, and so does every
+// read, of files that no change touched too, since the system may have dropped pages that it would
+// see. A store reopened in the same session reads what the system shows, which may hold writes that
+// never reached the disk.
 Status FsCloseSystem(FileSysPtr store);
 Status FsFlushSystem(FileSys& store);
 Status FsFlushSystemEx(FileSys& store, unsigned flags);

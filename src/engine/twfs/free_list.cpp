@@ -12,6 +12,13 @@ namespace {
 constexpr int32_t kAlignment = 2048;
 constexpr int32_t kFreeHeaderSize = 8;  // its size, then the next free block's offset
 
+// Held room never overlaps, so only the last that starts before the end of `block` can overlap it.
+bool OverlapsHeld(const FileSys& store, Extent block) {
+    const auto after =
+        store.held.lower_bound(static_cast<int32_t>(std::min<int64_t>(block.End(), INT32_MAX)));
+    return after != store.held.begin() && std::prev(after)->second > block.offset;
+}
+
 // A checked copy of the list on disk, with the two writes that change it.
 class FreeList {
 public:
@@ -33,7 +40,7 @@ public:
             ByteReader in(bytes);
             const Extent block{.offset = offset, .size = in.I32()};
             if (block.size < kFreeHeaderSize || block.End() > store_.header.usedSize ||
-                OverlapsHeld(block))
+                OverlapsHeld(store_, block))
                 break;
             blocks_.push_back(block);
             previousEnd = block.End();
@@ -76,11 +83,6 @@ private:
     // which is not -1 where the list was cut.
     int32_t LinkedTo(size_t index) const { return index < Count() ? blocks_[index].offset : end_; }
 
-    bool OverlapsHeld(Extent block) const {
-        const auto after = store_.held.lower_bound(static_cast<int32_t>(block.End()));
-        return after != store_.held.begin() && std::prev(after)->second > block.offset;
-    }
-
     FileSys& store_;
     std::vector<Extent> blocks_;
     int32_t end_ = kNoFreeBlock;
@@ -101,10 +103,27 @@ std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int3
         wasFree = true;
         return Extent{.offset = list[i].offset + padding, .size = list[i].size - padding};
     }
-    const int64_t offset = int64_t{store.header.usedSize} + paddingAt(store.header.usedSize);
-    if (offset + need > INT32_MAX) return FsFail(kFsDiskFull, std::nullopt);
-    store.header.usedSize = static_cast<int32_t>(offset + need);
-    return Extent{.offset = static_cast<int32_t>(offset), .size = static_cast<int32_t>(need)};
+    // Past the used size lie only blocks that names lead to, which must never change, so room at
+    // the end goes past them.
+    Extent room;
+    for (int64_t at = store.header.usedSize;;) {
+        const int64_t offset = at > INT32_MAX ? at : at + paddingAt(static_cast<int32_t>(at));
+        if (offset + need > INT32_MAX) return FsFail(kFsDiskFull, std::nullopt);
+        room = {.offset = static_cast<int32_t>(offset), .size = static_cast<int32_t>(need)};
+        const auto after = store.held.lower_bound(static_cast<int32_t>(room.End()));
+        if (after == store.held.begin() || std::prev(after)->second <= room.offset) break;
+        at = std::prev(after)->second;
+    }
+    if (room.End() >= store.usedLimit) return FsFail(kFsBadFormat, std::nullopt);
+    store.header.usedSize = static_cast<int32_t>(room.End());
+    return room;
+}
+
+// Whether `extent` is exactly room that is held, and may be freed.
+bool HeldWhole(const FileSys& store, Extent extent) {
+    const auto held = store.held.find(extent.offset);
+    return held != store.held.end() && held->second == extent.End() &&
+           !store.pinned.contains(extent.offset);
 }
 
 }  // namespace
@@ -129,12 +148,10 @@ std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t fla
     // only, must wait until a header that no longer lists it is flushed.
     const std::optional<UsedSizes> usedOnDisk = StoreUsedSizesOnDisk(store);
     const bool listedOnDisk = wasFree || !usedOnDisk || room->offset < usedOnDisk->highest;
+    store.held[room->offset] = room->End();
     Status status = headerDue ? StoreWriteHeader(store) : kOk;
     if (status == kOk && listedOnDisk) status = StoreFlush(store);
-    if (status == kOk) {
-        store.held[room->offset] = room->End();
-        return room;
-    }
+    if (status == kOk) return room;
     const FsErrorKeeper keeper;
     FsFreeExtent(store, *room);
     return std::nullopt;
@@ -147,7 +164,14 @@ Status FsFreeBlock(FileSys& store, int32_t offset) {
 }
 
 Status FsFreeExtent(FileSys& store, Extent extent) {
-    store.held.erase(extent.offset);
+    const auto freed = [&store, offset = extent.offset](Status status) {
+        if (status == kOk) store.held.erase(offset);
+        return status;
+    };
+    // A block that is not held whole may hold another owner's bytes, and is lost rather than freed.
+    // So is one that the list contradicts. The block stays held until it is on the list, and the
+    // list is read while it is, so no entry that overlaps it is trusted.
+    if (!store.heldKnown || !HeldWhole(store, extent)) return FsSetError(kOk);
     FreeList list(store);
     if (const Status status = list.Read()) return status;
 
@@ -156,7 +180,7 @@ Status FsFreeExtent(FileSys& store, Extent extent) {
     size_t next = first;
     const int64_t previousEnd = first > 0 ? list[first - 1].End() : 0;
     const int64_t nextStart = next < list.Count() ? list[next].offset : INT64_MAX;
-    if (extent.offset < previousEnd || extent.End() > nextStart) return FsSetError(kFsBadFormat);
+    if (extent.offset < previousEnd || extent.End() > nextStart) return FsSetError(kOk);
     if (extent.End() == nextStart) extent.size += list[next++].size;
     if (extent.offset == previousEnd) {
         --first;
@@ -170,7 +194,7 @@ Status FsFreeExtent(FileSys& store, Extent extent) {
         Status status = list.Relink(first, kNoFreeBlock);
         if (status == kOk && linkWritten) status = StoreFlush(store);
         if (status == kOk) store.header.usedSize = extent.offset;
-        return status;
+        return freed(status);
     }
     // No link on disk may lead past the used size of a header that the disk may hold, as the block
     // of a file stored with the header deferred may lie there: the header that covers it goes
@@ -187,5 +211,5 @@ Status FsFreeExtent(FileSys& store, Extent extent) {
     if (list.RelinkWrites(first, extent.offset)) {
         if (const Status status = StoreFlush(store)) return status;
     }
-    return list.Relink(first, extent.offset);
+    return freed(list.Relink(first, extent.offset));
 }

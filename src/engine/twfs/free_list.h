@@ -27,6 +27,8 @@ int32_t FsAlignPad(int32_t offset, int32_t headerSize);
 std::optional<Extent> FsAllocBlock(FileSys& store, int32_t fileSize, uint8_t flags,
                                    int32_t headerSize);
 
-// Gives back a stored file's block, or room from FsAllocBlock that was never filled.
+// Gives back a stored file's block, or room from FsAllocBlock that was never filled. A block that
+// the store does not hold whole, or that the list on disk contradicts, is lost instead: the store
+// cannot tell that no other owner has bytes in it.
 Status FsFreeBlock(FileSys& store, int32_t offset);
 Status FsFreeExtent(FileSys& store, Extent extent);

@@ -8,29 +8,76 @@ Status StoreRefusal(const FileSys& store) {
     return FsSetError(store.failure);
 }
 
+namespace {
+
+// The room that the block header at `offset`, which a name leads to, claims: the block that the
+// header gives, or only the header's own bytes when they do not read as one, which then never
+// change. Either way the name never comes to read a block that the store gives to another.
+struct Claim {
+    Extent room;
+    bool pastUsedSize = false;  // the name cannot read it yet, as it runs past the used size
+};
+
+std::optional<Claim> ClaimOf(FileSys& store, int32_t offset) {
+    if (offset < kStoreHeaderSize) return std::nullopt;  // no block ever starts there
+    const Claim header{.room = {.offset = offset, .size = kBlockHeaderSize}};
+    std::array<uint8_t, kBlockHeaderSize> bytes;
+    if (StoreRead(store, offset, bytes) != kOk) return header;
+    const std::optional<BlockHeader> block = DecodeBlockHeader(ByteSpan(bytes), INT32_MAX - offset);
+    if (!block) return header;
+    return Claim{.room = {.offset = offset, .size = block->blockSize},
+                 .pastUsedSize = block->blockSize > int64_t{store.header.usedSize} - offset};
+}
+
+// Holds each claim. Claims that overlap are pinned, as their bytes have two owners already, and
+// when one of them runs past the used size, the used size must stay below its end, or its name
+// would come to read the others' bytes.
+void Hold(FileSys& store, std::vector<Claim>& claims) {
+    std::sort(claims.begin(), claims.end(),
+              [](const Claim& a, const Claim& b) { return a.room.offset < b.room.offset; });
+    for (size_t i = 0; i < claims.size();) {
+        const size_t first = i;
+        int64_t end = claims[i].room.End();
+        while (++i < claims.size() && claims[i].room.offset < end)
+            end = std::max(end, claims[i].room.End());
+        store.held.emplace_hint(store.held.end(), claims[first].room.offset, end);
+        if (i - first == 1) continue;
+        store.pinned.insert(claims[first].room.offset);
+        for (size_t j = first; j < i; ++j)
+            if (claims[j].pastUsedSize)
+                store.usedLimit = std::min(store.usedLimit, claims[j].room.End());
+    }
+}
+
+}  // namespace
+
 void StoreLoadHeld(FileSys& store) {
     const FsErrorKeeper keeper;
     store.held.clear();
+    store.pinned.clear();
     store.heldKnown = false;
-    const auto hold = [&](int32_t offset) {
-        const std::optional<Extent> block = StoreBlockExtent(store, offset);
-        if (block) store.held[block->offset] = block->End();
-        return block.has_value();
+    store.usedLimit = INT64_MAX;
+    std::vector<Claim> claims;
+    const auto claim = [&](int32_t offset) {
+        if (const std::optional<Claim> found = ClaimOf(store, offset)) claims.push_back(*found);
     };
-    if (!hold(store.header.directoryOffset)) return;
+    claim(store.header.directoryOffset);
     BTree* directory = store.directory.get();
     Bytes record;
     BtPosition position;
     Status status = BtFirstEntry(directory, nullptr, &record, &position);
     for (; status == kOk; status = BtMoveNext(directory, position, &position)) {
-        if (BtGetEntry(directory, position, nullptr, 0, &record) != kOk ||
-            !hold(ByteReader(record).I32()))
-            return;
+        if (BtGetEntry(directory, position, nullptr, 0, &record) != kOk) return;
+        claim(ByteReader(record).I32());
     }
-    store.heldKnown = status == kFsNotFound;
+    if (status != kFsNotFound) return;
+    Hold(store, claims);
+    store.heldKnown = true;
 }
 
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer) {
+    // The failed flush may have dropped pages that this read would see.
+    if (store.failure != kOk) return FsSetError(store.failure);
     if (!store.fid && !FsReopen(store)) return FsGetError();
     const Status status = FidReadExactly(store.fid, offset, buffer);
     if (status != kFsReadFailed) return status;

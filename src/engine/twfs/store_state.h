@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,8 @@ struct FileSys {
     std::optional<StoreHeader> headerFlushed;
     bool unflushed = false;  // written to since the system's buffers were flushed
     // Set by a flush that failed. The system may then have dropped any write since the last flush
-    // that worked, so the store writes nothing more and refuses changes until it is reopened.
+    // that worked, so the store writes nothing more, and refuses changes and reads until it is
+    // reopened.
     Status failure = kOk;
     bool directoryOpen = false;
     BTreePtr directory;  // name to block offset
@@ -45,11 +47,18 @@ struct FileSys {
     // next move, since a small file would take it whole, and freed by a flush of the store.
     std::optional<Extent> formerDirectory;
 
-    // The blocks that the files, the directories and the blocks waiting to be freed take up: the
-    // offset of each to its end. No free block may overlap one, whatever the list on disk says.
-    // Known once a writable store is opened.
+    // The room that the files, the directories and the blocks waiting to be freed take up, as their
+    // block headers claim it: the offset of each to its end, no two overlapping. No free block may
+    // overlap one, whatever the list on disk says, and only one that is held whole is freed. Known
+    // once a writable store is opened.
     std::map<int32_t, int64_t> held;
     bool heldKnown = false;
+    // Held room that a damaged store gives two owners, or that a name claims in part: it is never
+    // freed, so that no owner's bytes come to be another's.
+    std::set<int32_t> pinned;
+    // The used size must stay below this, so that a name whose block runs past the used size over
+    // other blocks never comes to read them.
+    int64_t usedLimit = INT64_MAX;
 };
 
 // Where an internal file is stored.
@@ -74,7 +83,8 @@ struct FsFile {
 // that failed.
 Status StoreRefusal(const FileSys& store);
 
-// Learns which blocks the directory names. When it cannot, no free block is trusted.
+// Learns which blocks the directory names. When it cannot, no free block is trusted, and none is
+// freed.
 void StoreLoadHeld(FileSys& store);
 
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer);

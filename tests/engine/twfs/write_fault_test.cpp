@@ -112,6 +112,8 @@ protected:
         const Status updated = update.run(*store, folder.File(""));
         const bool failedInUpdate = fault->Fired();
         const Bytes atReturn = ReadWholeFile(path);
+        // The failed flush may have dropped pages that any read would see.
+        const bool readAfterFailure = failedInUpdate && Get("keep1").has_value();
         const Status closed = FsCloseSystem(std::move(store));
         if (!fault->Fired()) return std::nullopt;
         fault.reset();
@@ -128,6 +130,7 @@ protected:
         };
         const bool durable = updated == kOk && update.DurableOnItsOwn();
         if (failedInUpdate && updated == kOk) note("the update reported success");
+        if (readAfterFailure) note("a file was read after the failed flush");
         if (closed == kOk) note("the close reported success");
         if (updated != kOk && ReadWholeFile(path) != atReturn)
             note("the close wrote after a failure");
