@@ -94,6 +94,9 @@ std::optional<Extent> TakeRoom(FileSys& store, int64_t need, uint8_t flags, int3
     const auto paddingAt = [&](int32_t offset) {
         return flags & kFsAligned ? FsAlignPad(offset, headerSize) : 0;
     };
+    // Without knowing which blocks the names hold, room at the end may be a name's block that runs
+    // past the used size, so nothing is taken.
+    if (!store.heldKnown) return FsFail(kFsBadFormat, std::nullopt);
     FreeList list(store);
     if (list.Read() != kOk) return std::nullopt;
     for (size_t i = 0; i < list.Count(); ++i) {

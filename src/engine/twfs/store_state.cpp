@@ -65,12 +65,16 @@ void StoreLoadHeld(FileSys& store) {
     BTree* directory = store.directory.get();
     Bytes record;
     BtPosition position;
+    int32_t names = 0;
     Status status = BtFirstEntry(directory, nullptr, &record, &position);
-    for (; status == kOk; status = BtMoveNext(directory, position, &position)) {
+    for (; status == kOk; status = BtMoveNext(directory, position, &position), ++names) {
         if (BtGetEntry(directory, position, nullptr, 0, &record) != kOk) return;
         claim(ByteReader(record).I32());
     }
-    if (status != kFsNotFound) return;
+    // A chain of leaves that skips some, yet links back soundly, leaves their names unheld.
+    int32_t keyCount = 0;
+    BtGetInfo(directory, nullptr, &keyCount, nullptr);
+    if (status != kFsNotFound || names != keyCount) return;
     Hold(store, claims);
     store.heldKnown = true;
 }
