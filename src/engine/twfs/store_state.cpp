@@ -16,13 +16,16 @@ namespace {
 struct Claim {
     Extent room;
     bool pastUsedSize = false;  // the name cannot read it yet, as it runs past the used size
+    // The header could not be read, as where it lies past the end of the file: any room that the
+    // store takes at the end could then make it read as a block of any size.
+    bool unread = false;
 };
 
 std::optional<Claim> ClaimOf(FileSys& store, int32_t offset) {
     if (offset < kStoreHeaderSize) return std::nullopt;  // no block ever starts there
     const Claim header{.room = {.offset = offset, .size = kBlockHeaderSize}};
     std::array<uint8_t, kBlockHeaderSize> bytes;
-    if (StoreRead(store, offset, bytes) != kOk) return header;
+    if (StoreRead(store, offset, bytes) != kOk) return Claim{.room = header.room, .unread = true};
     const std::optional<BlockHeader> block = DecodeBlockHeader(ByteSpan(bytes), INT32_MAX - offset);
     if (!block) return header;
     return Claim{.room = {.offset = offset, .size = block->blockSize},
@@ -75,6 +78,7 @@ void StoreLoadHeld(FileSys& store) {
     int32_t keyCount = 0;
     BtGetInfo(directory, nullptr, &keyCount, nullptr);
     if (status != kFsNotFound || names != keyCount) return;
+    if (std::ranges::any_of(claims, &Claim::unread)) return;
     Hold(store, claims);
     store.heldKnown = true;
 }

@@ -83,9 +83,9 @@ struct FsFile {
 // that failed.
 Status StoreRefusal(const FileSys& store);
 
-// Learns which blocks the directory names: all of them, or none when the walk fails or meets fewer
-// names than the directory counts. When it cannot, no room is taken and none is freed, so the store
-// refuses every change that needs room.
+// Learns which blocks the directory names: all of them, or none when the walk fails, meets fewer
+// names than the directory counts, or cannot read a name's block header. When it cannot, no room is
+// taken and none is freed, so the store refuses every change that needs room.
 void StoreLoadHeld(FileSys& store);
 
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer);
