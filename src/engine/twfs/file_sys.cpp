@@ -73,6 +73,7 @@ FileSysPtr FsOpenSystem(const FileMoniker& moniker, uint8_t flags) {
 FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize) {
     auto store = std::make_unique<FileSys>();
     store->moniker = moniker;
+    store->heldKnown = true;  // a new store holds nothing yet
     // The directory comes first, so that failing to make it spares a file of that name.
     store->directory = BtCreate({}, {.store = *store,
                                      .blockSize = directoryBlockSize,
@@ -80,7 +81,6 @@ FileSysPtr FsCreateSystem(const FileMoniker& moniker, int16_t directoryBlockSize
                                      .format = kDirectoryFormat});
     if (!store->directory) return nullptr;
     store->fid = FidCreate(moniker);
-    store->heldKnown = true;
     if (store->fid) return FileSysPtr(store.release());
     BtAbandon(std::move(store->directory));
     return FsFail(kFsCannotCreate, nullptr);

@@ -5,6 +5,9 @@
 
 Status StoreRefusal(const FileSys& store) {
     if (store.readOnly) return FsSetError(kFsAccessDenied);
+    // A store that cannot tell which blocks are in use refuses a change before it starts: one that
+    // changed the directory and then found no room for it would leave the directory half stored.
+    if (!store.heldKnown) return FsSetError(kFsBadFormat);
     return FsSetError(store.failure);
 }
 

@@ -79,13 +79,13 @@ struct FsFile {
     std::unique_ptr<FsTempFile> temp;  // holds its bytes while it is being written
 };
 
-// kOk when the store may be changed: kFsAccessDenied when it is read-only, or the code of the flush
-// that failed.
+// kOk when the store may be changed: kFsAccessDenied when it is read-only, kFsBadFormat when it
+// cannot tell which blocks are in use, or the code of the flush that failed.
 Status StoreRefusal(const FileSys& store);
 
 // Learns which blocks the directory names: all of them, or none when the walk fails, meets fewer
 // names than the directory counts, or cannot read a name's block header. When it cannot, no room is
-// taken and none is freed, so the store refuses every change that needs room.
+// taken and none is freed, and the store refuses every change.
 void StoreLoadHeld(FileSys& store);
 
 Status StoreRead(FileSys& store, int64_t offset, std::span<uint8_t> buffer);

@@ -1,6 +1,7 @@
 // Damages a sound store, then changes it at random. Whatever the damage, a change that answers 0
 // has taken effect, one that fails leaves each file old or whole, and no byte of the store belongs
 // to two owners.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -160,7 +161,8 @@ public:
             if (Read(name) == content) whole[name] = content;
         files_ = whole;
         durable_ = whole;
-        start_ = Owners();
+        for (const auto& [name, block] : Owners())
+            if (block) start_[name].push_back(*block);
         return true;
     }
 
@@ -268,8 +270,12 @@ private:
     void Renamed(const std::string& name, const std::string& newName) {
         if (files_.contains(name)) files_[newName] = files_[name];
         files_.erase(name);
-        // The old name comes back if the rename is lost with a close that fails.
-        if (start_.contains(name)) start_[newName] = start_[name];
+        // Both names come back as they were if the rename is lost with a close that fails, so the
+        // new name keeps what the damage left under it too.
+        if (start_.contains(name)) {
+            const std::vector<Extent> blocks = start_[name];
+            start_[newName].insert(start_[newName].end(), blocks.begin(), blocks.end());
+        }
     }
 
     // A close that succeeds leaves every file as the model has it. After a failure, what had not
@@ -362,8 +368,10 @@ private:
         const std::map<std::string, std::optional<Extent>> owners = Owners();
         const auto unmoved = [&](const std::string& name, const Extent& block) {
             const auto old = start_.find(name);
-            return old != start_.end() && old->second && old->second->offset == block.offset &&
-                   old->second->size == block.size;
+            return old != start_.end() &&
+                   std::ranges::any_of(old->second, [&](const Extent& start) {
+                       return start.offset == block.offset && start.size == block.size;
+                   });
         };
         for (auto a = owners.begin(); a != owners.end(); ++a) {
             for (auto b = std::next(a); b != owners.end(); ++b) {
@@ -384,7 +392,8 @@ private:
     Files files_;
     Files durable_;           // as of the last update that the store reported durable
     bool uncertain_ = false;  // whether a call failed since then
-    std::map<std::string, std::optional<Extent>> start_;
+    // The blocks that each name led to once the damage was done, which it may lead to again.
+    std::map<std::string, std::vector<Extent>> start_;
 };
 
 // Every update flushes the store, which is slow on a disk, so the store lives in memory where it
