@@ -27,12 +27,7 @@ protected:
 
     static std::string Content(const std::string& name) { return std::string(40, name[0]); }
 
-    // Where the directory's block `leaf` starts in the store.
-    int32_t LeafAt(int16_t leaf) {
-        int32_t blockSize = 0;
-        BtGetInfo(store->directory.get(), nullptr, nullptr, &blockSize);
-        return store->header.directoryOffset + 9 + kBtHeaderSize + leaf * blockSize;
-    }
+    int32_t LeafAt(int16_t leaf) { return DirectoryLeafAt(*store, leaf); }
 
     BtPosition PositionOf(const std::string& name) {
         BtPosition position;
@@ -40,10 +35,10 @@ protected:
         return position;
     }
 
-    // Where the directory keeps the offset of `name`'s block.
     int32_t RecordOf(const std::string& name) {
-        const BtPosition position = PositionOf(name);
-        return LeafAt(position.block) + 4 + position.offset + static_cast<int32_t>(name.size()) + 1;
+        const int32_t record = DirectoryRecordAt(*store, name);
+        EXPECT_NE(record, -1) << name;
+        return record;
     }
 
     int32_t BlockOf(const std::string& name) {

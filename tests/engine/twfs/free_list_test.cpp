@@ -55,13 +55,9 @@ protected:
 
     // Where the directory keeps the offset of `name`'s block, counted from `start`.
     int32_t RecordOf(const std::string& name) {
-        BtPosition position;
-        int32_t blockSize = 0;
-        EXPECT_EQ(BtLookup(store->directory.get(), name, &position, nullptr), kOk);
-        BtGetInfo(store->directory.get(), nullptr, nullptr, &blockSize);
-        const int32_t leaf =
-            store->header.directoryOffset + 9 + kBtHeaderSize + position.block * blockSize;
-        return leaf + 4 + position.offset + static_cast<int32_t>(name.size()) + 1 - start;
+        const int32_t record = DirectoryRecordAt(*store, name);
+        EXPECT_NE(record, -1) << name;
+        return record - start;
     }
 
     // Four bytes of a sound store, changed.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/twfs/btree.h"
+#include "engine/twfs/btree_format.h"
 #include "engine/twfs/store_state.h"
 
 struct StoreOwner {
@@ -47,4 +49,21 @@ inline std::string SharedBytes(const std::vector<StoreOwner>& owners) {
         }
     }
     return "";
+}
+
+// Where block `leaf` of the store's directory starts among the store's bytes.
+inline int32_t DirectoryLeafAt(FileSys& store, int16_t leaf) {
+    int32_t blockSize = 0;
+    BtGetInfo(store.directory.get(), nullptr, nullptr, &blockSize);
+    return store.header.directoryOffset + kBlockHeaderSize + kBtHeaderSize + leaf * blockSize;
+}
+
+// Where the directory keeps the offset of `name`'s block among the store's bytes: in its leaf,
+// after the leaf's free bytes and count, the entry's key and the key's NUL. -1 without that name.
+inline int32_t DirectoryRecordAt(FileSys& store, const std::string& name) {
+    const FsErrorKeeper keeper;
+    BtPosition position;
+    if (BtLookup(store.directory.get(), name, &position, nullptr) != kOk) return -1;
+    return DirectoryLeafAt(store, position.block) + 4 + position.offset +
+           static_cast<int32_t>(name.size()) + 1;
 }

@@ -104,17 +104,11 @@ public:
         {
             FileSysPtr store = FsOpenSystem(moniker_, kFsReadOnly);
             if (!store) Fault("a sound store does not open");
-            int32_t blockSize = 0;
-            BtGetInfo(store->directory.get(), nullptr, nullptr, &blockSize);
             for (const auto& [name, content] : files_) {
                 const FsFilePtr file = FsOpenFile(*store, name, kFsReadOnly);
                 if (!file) Fault("a file of a sound store does not open");
                 used.push_back(file->block.offset);
-                BtPosition position;
-                BtLookup(store->directory.get(), name, &position, nullptr);
-                const size_t record = header.directoryOffset + 9 + kBtHeaderSize +
-                                      position.block * blockSize + 4 + position.offset +
-                                      name.size() + 1;
+                const auto record = static_cast<size_t>(DirectoryRecordAt(*store, name));
                 if (field(record) != file->block.offset) Fault("a record is not where it was");
                 records.push_back(record);
             }
